@@ -2,6 +2,8 @@
 
 #include "frmBee.h"
 #include "frmEdit.h"
+#include "frmOrder.h"
+#include "frmRevue.h"
 
 namespace lexaroo {
 
@@ -24,10 +26,10 @@ QVector<ActivityEntry> MakeActivityTable()
         {4, {QStringLiteral("Scrambled Word"), 4}, nullptr},
         {5, {QStringLiteral("Word Worm"), 5}, nullptr},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
-        {7, {QStringLiteral("Word Order"), 7}, nullptr},
+        {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, nullptr},
         {9, {QStringLiteral("Cross Words"), 9}, nullptr},
-        {10, {QStringLiteral("List Review"), 12}, nullptr},
+        {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
     };
 }
 

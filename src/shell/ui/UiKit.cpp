@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <array>
+#include <utility>
+
 namespace lexaroo {
 
 QColor QBColor(int n)
@@ -90,20 +93,44 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
     return button;
 }
 
-HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
-                                int helpLeft, int helpTop, int exitLeft, int exitTop)
+namespace {
+// The frame `fraChoice` with two buttons in it.
+std::pair<QGroupBox*, std::array<QPushButton*, 2>>
+MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height,
+                const std::array<std::pair<const char*, const char*>, 2>& buttons,
+                const std::array<QRect, 2>& places, double points)
 {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(QStringLiteral("fraChoice"));
     PlaceTwips(frame, left, top, width, height);
-    const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);
-    auto* help = MakeButton(frame, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), helpLeft,
-                            helpTop, 1095, 495);
-    auto* exit = MakeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), exitLeft,
-                            exitTop, 1095, 495);
-    help->setFont(sans);
-    exit->setFont(sans);
-    return {frame, help, exit};
+    const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), points, true);
+    std::array<QPushButton*, 2> made{};
+    for (int i = 0; i < 2; ++i) {
+        made[i] = MakeButton(frame, QString::fromLatin1(buttons[i].first),
+                             QString::fromLatin1(buttons[i].second), places[i].x(), places[i].y(),
+                             places[i].width(), places[i].height());
+        made[i]->setFont(sans);
+    }
+    return {frame, made};
+}
+} // namespace
+
+HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int helpTop, int exitLeft, int exitTop)
+{
+    const auto [frame, buttons] =
+        MakeChoiceFrame(parent, left, top, width, height, {{{"cmdHelp", "&Help"}, {"cmdExit", "E&xit"}}},
+                        {QRect(helpLeft, helpTop, 1095, 495), QRect(exitLeft, exitTop, 1095, 495)}, 8);
+    return {frame, buttons[0], buttons[1]};
+}
+
+HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int stopLeft, int buttonWidth)
+{
+    const auto [frame, buttons] = MakeChoiceFrame(
+        parent, left, top, width, height, {{{"cmdHelp", "&Help"}, {"cmdStop", "&Stop"}}},
+        {QRect(helpLeft, 240, buttonWidth, 495), QRect(stopLeft, 240, buttonWidth, 495)}, 9.75);
+    return {frame, buttons[0], buttons[1]};
 }
 
 QString ArrayName(const QString& base, int index)

@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("help") << "help" << QSize(64, 64);
         QTest::newRow("exit") << "exit" << QSize(64, 64);
         QTest::newRow("icon") << "lexaroo" << QSize(128, 128);
+        QTest::newRow("review") << "review" << QSize(545, 249); // List Review's 8175 x 3735 twips
     }
 
     void everyPictureIsAResource()

@@ -1,0 +1,284 @@
+#include "TableEntry.h"
+#include "TestFiles.h"
+#include "UiKit.h"
+#include "WindowDriver.h"
+#include "WordList.h"
+#include "frmRevue.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace lexaroo;
+using namespace lexaroo::fakes;
+using namespace lexaroo::uitest;
+
+class ReviewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<WindowDriver> drive;
+    GameState state;
+    QPointer<frmRevue> revue;
+
+    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
+
+    // The list, each word recorded unless named in `unrecorded`.
+    void SetList(const QStringList& words, const QStringList& unrecorded = {})
+    {
+        state.WordCount = static_cast<std::int16_t>(words.size());
+        for (int i = 0; i < words.size(); ++i) {
+            state.Words[i + 1] = words[i];
+            const QString file = PronunciationFileName(words[i]);
+            if (!unrecorded.contains(words[i]))
+                QVERIFY(WriteFile(Folder() + file, MakeTaggedSound(file)));
+        }
+    }
+
+    void Open()
+    {
+        revue = new frmRevue(state, *platform, TableInfo(10));
+        drive->Attach(revue);
+        revue->show();
+        QCoreApplication::processEvents();
+        fake->log.Clear();
+    }
+
+    QLabel* Box(int k) { return &drive->Find<QLabel>(ArrayName(QStringLiteral("lblLetter"), k)); }
+
+    // The 15 boxes as one line, "." for an empty box.
+    QString Boxes()
+    {
+        QString line;
+        for (int k = 0; k < frmRevue::kBoxes; ++k) {
+            const QString text = Box(k)->text();
+            line += text.isEmpty() ? QStringLiteral(".") : text;
+        }
+        return line;
+    }
+
+    // The colour the box's letter is drawn in, as the child sees it.
+    static QString Ink(QLabel* box)
+    {
+        const QImage image = box->grab().toImage();
+        int red = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90)
+                    ++red;
+                else if (c.blue() > 200 && c.red() < 90 && c.green() < 90)
+                    ++blue;
+            }
+        return red > blue ? QStringLiteral("red") : blue > 0 ? QStringLiteral("blue") : QStringLiteral("none");
+    }
+
+    // The boxes that are lit, bold and in red: "box:letter".
+    QStringList LitBoxes()
+    {
+        QStringList lit;
+        for (int k = 0; k < frmRevue::kBoxes; ++k) {
+            const bool bold = Box(k)->font().bold();
+            const bool red = Ink(Box(k)) == QLatin1String("red");
+            if (bold || red)
+                lit << QStringLiteral("%1:%2%3")
+                           .arg(k)
+                           .arg(Box(k)->text(), bold == red ? QString()
+                                                : bold      ? QStringLiteral(" (not red)")
+                                                            : QStringLiteral(" (not bold)"));
+        }
+        return lit;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        fake = std::make_unique<FakePlatform>();
+        platform = std::make_unique<Platform>(fake->Get());
+        drive = std::make_unique<WindowDriver>(*fake);
+        state = GameState{};
+        state.AppFolder = Folder();
+        state.ListFolder = Folder();
+        state.ListName = QStringLiteral("MYLIST");
+        QStringList letterSounds{QStringLiteral("Xap.wav"), QStringLiteral("Xhy.wav")};
+        for (char c = 'A'; c <= 'Z'; ++c)
+            letterSounds << QStringLiteral("X%1.wav").arg(QChar(c));
+        for (const QString& name : letterSounds)
+            QVERIFY(WriteFile(Folder() + name, MakeTaggedSound(name)));
+    }
+
+    void cleanup()
+    {
+        delete revue;
+        drive.reset();
+        platform.reset();
+        fake.reset();
+        dir.reset();
+    }
+
+    void opensOnTheFirstWord()
+    {
+        SetList({"cat", "dog"});
+        Open();
+        QCOMPARE(revue->windowTitle(), QStringLiteral("List Review, List Name: MYLIST"));
+        QCOMPARE(revue->size(), QSize(Twips(8445), Twips(4005)));
+        QCOMPARE(Boxes(), QStringLiteral("......cat......"));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
+        // The boxes sit on the picture, in a row.
+        QCOMPARE(Box(0)->parentWidget()->objectName(), QStringLiteral("Picture1"));
+        QCOMPARE(Box(0)->geometry(), QRect(Twips(480), Twips(720), Twips(495), Twips(615)));
+        QCOMPARE(Box(14)->pos(), QPoint(Twips(480 + 480 * 14), Twips(720)));
+        QCOMPARE(Ink(Box(7)), QStringLiteral("blue"));
+        QVERIFY(!Box(7)->font().bold());
+        QCOMPARE(drive->Text("lblPrevious"), QStringLiteral("Previous Word"));
+        QCOMPARE(drive->Text("lblNext"), QStringLiteral("Next Word"));
+        QCOMPARE(drive->Text("cmdSay"), QStringLiteral("S&ay"));
+        QCOMPARE(drive->Text("cmdSpell"), QStringLiteral("S&pell"));
+        QCOMPARE(drive->Text("cmdStop"), QStringLiteral("&Stop"));
+    }
+
+    void wordsSitAroundTheMiddleBoxWithTheirCase_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("boxes");
+        QTest::newRow("1 letter") << "a" << ".......a.......";
+        QTest::newRow("2 letters") << "an" << "......an.......";
+        QTest::newRow("3, case kept") << "Cat" << "......Cat......";
+        QTest::newRow("14 letters") << "abcdefghijklmN" << "abcdefghijklmN.";
+        QTest::newRow("15 letters") << "abcdefghijklmnO" << "abcdefghijklmnO";
+        QTest::newRow("17: the first 15") << "abcdefghijklmnopq" << "abcdefghijklmno";
+    }
+    void wordsSitAroundTheMiddleBoxWithTheirCase()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, boxes);
+        // A long word first, so a short one must clear the boxes it leaves.
+        SetList({"abcdefghijklmnopq", word});
+        Open();
+        drive->Click("cmdNext");
+        QCOMPARE(Boxes(), boxes);
+    }
+
+    void nextAndPreviousWrapAround()
+    {
+        SetList({"one", "two", "three"});
+        Open();
+        drive->Click("cmdPrevious");
+        QCOMPARE(Boxes(), QStringLiteral(".....three....."));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdPrevious"));
+        drive->Click("cmdPrevious");
+        QCOMPARE(Boxes(), QStringLiteral("......two......"));
+        drive->Click("lblNext"); // the words beside an arrow act as the arrow
+        QCOMPARE(Boxes(), QStringLiteral(".....three....."));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
+        drive->Key(Qt::Key_Return); // on the focused Next Word
+        QCOMPARE(Boxes(), QStringLiteral("......one......"));
+        drive->Click("lblPrevious");
+        QCOMPARE(Boxes(), QStringLiteral(".....three....."));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdPrevious"));
+    }
+
+    void aOneWordListShowsItsWordBothWays()
+    {
+        SetList({"solo"});
+        Open();
+        for (const char* button : {"cmdNext", "cmdPrevious", "cmdNext"}) {
+            drive->Click(QString::fromLatin1(button));
+            QCOMPARE(Boxes(), QStringLiteral(".....solo......"));
+            drive->Click("cmdSay");
+            QCOMPARE(drive->Events(), QStringList{"sound solo.wav wait"});
+        }
+    }
+
+    void sayPlaysTheRecordingOrPausesWithoutOne()
+    {
+        // "elephantine" has no file of its own: it shares "elephant.wav"
+        // with "elephants", as both begin with the same eight letters.
+        SetList({"elephants", "ox", "elephantine"}, {"ox", "elephantine"});
+        Open();
+        drive->Click("cmdSay");
+        QCOMPARE(drive->Events(), QStringList{"sound elephant.wav wait"});
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
+
+        drive->Click("cmdNext");
+        drive->Click("cmdSay");
+        QCOMPARE(drive->Events(), QStringList{"pause 0.5"});
+
+        drive->Click("cmdNext");
+        drive->Click("cmdSay");
+        QCOMPARE(drive->Events(), QStringList{"sound elephant.wav wait"});
+
+        drive->Click("cmdPrevious");
+        drive->Click("cmdSay");
+        QCOMPARE(drive->Events(), QStringList{"pause 0.5"});
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
+    }
+
+    void spellLightsEachLetterWhileItsSoundPlays()
+    {
+        SetList({"X-ray's"});
+        Open();
+        drive->Click("cmdPrevious"); // Spell sends the focus to Next all the same
+        QStringList litWhilePlaying;
+        fake->sound.onPlay = [&](const QString& name) {
+            litWhilePlaying << name + QStringLiteral(" ") + LitBoxes().join(QLatin1Char(' '));
+        };
+        drive->Click("cmdSpell");
+        // Seven characters from box 7 - 3 = 4; capital and small letters
+        // alike.
+        QCOMPARE(litWhilePlaying,
+                 (QStringList{"XX.wav 4:X", "Xhy.wav 5:-", "XR.wav 6:r", "XA.wav 7:a", "XY.wav 8:y",
+                              "Xap.wav 9:'", "XS.wav 10:s"}));
+        QCOMPARE(drive->Events(), (QStringList{"sound XX.wav wait", "sound Xhy.wav wait",
+                                                      "sound XR.wav wait", "sound XA.wav wait",
+                                                      "sound XY.wav wait", "sound Xap.wav wait",
+                                                      "sound XS.wav wait"}));
+        QCOMPARE(LitBoxes(), QStringList{});
+        QCOMPARE(Ink(Box(4)), QStringLiteral("blue"));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
+    }
+
+    void aCharacterWithoutALetterSoundStaysLitInSilence()
+    {
+        // "." has no letter sound; "b" has lost its file.
+        QVERIFY(QFile::remove(Folder() + "XB.wav"));
+        SetList({"a.b"});
+        Open();
+        QStringList litDuringPauses;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            const QString lit = LitBoxes().join(QLatin1Char(' '));
+            if (!lit.isEmpty() && !litDuringPauses.contains(lit))
+                litDuringPauses << lit;
+        });
+        watch.start(0); // fires inside each pause, which lets events run
+        drive->Click("cmdSpell");
+        watch.stop();
+        QCOMPARE(drive->Events(), (QStringList{"sound XA.wav wait", "pause 0.5", "pause 0.5"}));
+        QCOMPARE(litDuringPauses, (QStringList{"7:.", "8:b"}));
+    }
+
+    void helpAndStop()
+    {
+        SetList({"cat"});
+        Open();
+        drive->Click("cmdHelp");
+        QCOMPARE(drive->Events(), QStringList{"help topic 12"});
+        QSignalSpy ended(revue.data(), &ActivityWindow::ended);
+        drive->Click("cmdStop");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(revue.isNull());
+    }
+};
+
+QTEST_MAIN(ReviewTest)
+#include "ReviewTest.moc"
