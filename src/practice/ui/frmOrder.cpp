@@ -240,6 +240,8 @@ void frmOrder::EndOrderGame()
     cmdOver->setEnabled(false);
     cmdOrder->setEnabled(false);
     cmdOK->show();
+    // The buttons that had the focus are off now: offer the next game.
+    cmdOK->setFocus();
     cmdStop->setText(QStringLiteral("&Exit"));
 }
 

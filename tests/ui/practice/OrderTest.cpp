@@ -1,17 +1,14 @@
 #include "TableEntry.h"
-#include "TestFiles.h"
 #include "UiKit.h"
-#include "WindowDriver.h"
+#include "WindowTestBed.h"
 #include "frmOrder.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSvgWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lexaroo;
@@ -21,29 +18,22 @@ using namespace lexaroo::uitest;
 class OrderTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<WindowDriver> drive;
-    GameState state;
+    std::unique_ptr<WindowTestBed> bed;
+    WindowDriver* drive = nullptr;
     QPointer<frmOrder> order;
-
-    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
 
     // The list; unless `shuffled`, the game's random order is scripted to
     // leave the words where they are, so entry k holds word k + 1.
     void SetList(const QStringList& words, bool shuffled = false)
     {
-        state.WordCount = static_cast<std::int16_t>(words.size());
-        for (int i = 0; i < words.size(); ++i)
-            state.Words[i + 1] = words[i];
+        bed->SetWords(words);
         if (!shuffled)
-            fake->random.Script(std::deque<double>(std::max<qsizetype>(0, words.size() - 1), 0.999));
+            bed->fake.random.Script(std::deque<double>(std::max<qsizetype>(0, words.size() - 1), 0.999));
     }
 
     void Open()
     {
-        order = new frmOrder(state, *platform, TableInfo(7));
+        order = new frmOrder(bed->state, bed->platform, TableInfo(7));
         drive->Attach(order);
         order->show();
         QCoreApplication::processEvents();
@@ -104,25 +94,15 @@ class OrderTest : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        fake = std::make_unique<FakePlatform>();
-        platform = std::make_unique<Platform>(fake->Get());
-        drive = std::make_unique<WindowDriver>(*fake);
-        state = GameState{};
-        state.AppFolder = Folder();
-        state.ListFolder = Folder();
-        state.ListName = QStringLiteral("MYLIST");
-        for (const char* effect : {"xding.wav", "xuhoh.wav", "xtada.wav"})
-            QVERIFY(WriteFile(Folder() + effect, MakeTaggedSound(effect)));
+        bed = std::make_unique<WindowTestBed>();
+        drive = &bed->drive;
+        QVERIFY(bed->WriteSounds({"xding.wav", "xuhoh.wav", "xtada.wav"}));
     }
 
     void cleanup()
     {
         delete order;
-        drive.reset();
-        platform.reset();
-        fake.reset();
-        dir.reset();
+        bed.reset();
     }
 
     void opensWithUpToTenWordsInPlay_data()
@@ -142,7 +122,7 @@ private slots:
             words << QStringLiteral("word%1").arg(i);
         SetList(words, true);
         Open();
-        QVERIFY(fake->log.Contains("randomize"));
+        QVERIFY(bed->fake.log.Contains("randomize"));
         QCOMPARE(order->windowTitle(), QStringLiteral("Word Order, List Name: MYLIST"));
         QCOMPARE(order->size(), QSize(Twips(8190), Twips(6795)));
         QCOMPARE(drive->Text("lblTitle"), QStringLiteral("Word Order"));
@@ -187,12 +167,13 @@ private slots:
     {
         SetList({"alone"});
         Open();
-        fake->log.Clear();
+        bed->fake.log.Clear();
         ClickEntries({0});
         QCOMPARE(drive->Events(), (QStringList{"sound xding.wav wait", "sound xtada.wav wait"}));
         QCOMPARE(Places(), QStringList{"alone"});
         QCOMPARE(Entries(), QStringList{"alone"}); // both columns show the words
         QCOMPARE(Controls(), Ended());
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdOK"));
         ClickEntries({0});
         QCOMPARE(drive->Events(), QStringList{});
     }
@@ -201,7 +182,7 @@ private slots:
     {
         SetList({"dog", "bat", "ant", "cat"});
         Open();
-        fake->log.Clear();
+        bed->fake.log.Clear();
         ClickEntries({2, 3});
         QCOMPARE(Places(), (QStringList{"ant", "cat", "", ""}));
         QCOMPARE(Entries(), (QStringList{"dog", "bat", "", ""}));
@@ -287,7 +268,7 @@ private slots:
         Open();
         drive->Click("cmdHint");
         ClickEntries({0});
-        fake->log.Clear();
+        bed->fake.log.Clear();
         drive->Click("cmdOrder");
         QCOMPARE(drive->Events(), QStringList{});
         QCOMPARE(Entries(), (QStringList{"cow", "bee", "ant"}));
@@ -303,7 +284,7 @@ private slots:
         ClickEntries({1});
         drive->Click("cmdStop");
         QCOMPARE(Controls(), Ended());
-        fake->log.Clear();
+        bed->fake.log.Clear();
         // The words left still move, and a wrong column is still sent back.
         ClickEntries({2, 0});
         QCOMPARE(drive->Events(), (QStringList{"sound xding.wav wait", "sound xding.wav wait",
@@ -324,7 +305,7 @@ private slots:
     {
         SetList({"bee", "ant"});
         Open();
-        fake->log.Clear();
+        bed->fake.log.Clear();
         drive->Click("cmdHelp");
         QCOMPARE(drive->Events(), QStringList{"help topic 7"});
         QSignalSpy ended(order.data(), &ActivityWindow::ended);

@@ -1,17 +1,15 @@
 #include "TableEntry.h"
-#include "TestFiles.h"
 #include "UiKit.h"
-#include "WindowDriver.h"
+#include "WindowTestBed.h"
 #include "WordList.h"
 #include "frmRevue.h"
 
-#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lexaroo;
@@ -21,34 +19,26 @@ using namespace lexaroo::uitest;
 class ReviewTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<WindowDriver> drive;
-    GameState state;
+    std::unique_ptr<WindowTestBed> bed;
+    WindowDriver* drive = nullptr;
     QPointer<frmRevue> revue;
-
-    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
 
     // The list, each word recorded unless named in `unrecorded`.
     void SetList(const QStringList& words, const QStringList& unrecorded = {})
     {
-        state.WordCount = static_cast<std::int16_t>(words.size());
-        for (int i = 0; i < words.size(); ++i) {
-            state.Words[i + 1] = words[i];
-            const QString file = PronunciationFileName(words[i]);
-            if (!unrecorded.contains(words[i]))
-                QVERIFY(WriteFile(Folder() + file, MakeTaggedSound(file)));
-        }
+        bed->SetWords(words);
+        for (const QString& word : words)
+            if (!unrecorded.contains(word))
+                QVERIFY(bed->WriteSounds({PronunciationFileName(word)}));
     }
 
     void Open()
     {
-        revue = new frmRevue(state, *platform, TableInfo(10));
+        revue = new frmRevue(bed->state, bed->platform, TableInfo(10));
         drive->Attach(revue);
         revue->show();
         QCoreApplication::processEvents();
-        fake->log.Clear();
+        bed->fake.log.Clear();
     }
 
     QLabel* Box(int k) { return &drive->Find<QLabel>(ArrayName(QStringLiteral("lblLetter"), k)); }
@@ -100,28 +90,18 @@ class ReviewTest : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        fake = std::make_unique<FakePlatform>();
-        platform = std::make_unique<Platform>(fake->Get());
-        drive = std::make_unique<WindowDriver>(*fake);
-        state = GameState{};
-        state.AppFolder = Folder();
-        state.ListFolder = Folder();
-        state.ListName = QStringLiteral("MYLIST");
+        bed = std::make_unique<WindowTestBed>();
+        drive = &bed->drive;
         QStringList letterSounds{QStringLiteral("Xap.wav"), QStringLiteral("Xhy.wav")};
         for (char c = 'A'; c <= 'Z'; ++c)
             letterSounds << QStringLiteral("X%1.wav").arg(QChar(c));
-        for (const QString& name : letterSounds)
-            QVERIFY(WriteFile(Folder() + name, MakeTaggedSound(name)));
+        QVERIFY(bed->WriteSounds(letterSounds));
     }
 
     void cleanup()
     {
         delete revue;
-        drive.reset();
-        platform.reset();
-        fake.reset();
-        dir.reset();
+        bed.reset();
     }
 
     void opensOnTheFirstWord()
@@ -228,7 +208,7 @@ private slots:
         Open();
         drive->Click("cmdPrevious"); // Spell sends the focus to Next all the same
         QStringList litWhilePlaying;
-        fake->sound.onPlay = [&](const QString& name) {
+        bed->fake.sound.onPlay = [&](const QString& name) {
             litWhilePlaying << name + QStringLiteral(" ") + LitBoxes().join(QLatin1Char(' '));
         };
         drive->Click("cmdSpell");
@@ -249,7 +229,7 @@ private slots:
     void aCharacterWithoutALetterSoundStaysLitInSilence()
     {
         // "." has no letter sound; "b" has lost its file.
-        QVERIFY(QFile::remove(Folder() + "XB.wav"));
+        QVERIFY(QFile::remove(bed->Folder() + "XB.wav"));
         SetList({"a.b"});
         Open();
         QStringList litDuringPauses;
