@@ -1,7 +1,7 @@
 #pragma once
 #include "ActivityWindow.h"
 #include "Services.h"
-#include "WordOrder.h"
+#include "WordOrderRules.h"
 
 #include <array>
 

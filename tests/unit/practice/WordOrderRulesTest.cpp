@@ -1,4 +1,4 @@
-#include "WordOrder.h"
+#include "WordOrderRules.h"
 
 #include <gtest/gtest.h>
 
