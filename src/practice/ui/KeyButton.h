@@ -1,0 +1,30 @@
+#pragma once
+#include <QPushButton>
+
+class QSvgRenderer;
+
+namespace lexaroo {
+
+// A key of the Typewriter's on-screen keyboard: a button that can carry a
+// picture, drawn over the whole key with the caption on top. A key with a
+// picture is lit.
+class KeyButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(bool lit READ IsLit)
+public:
+    explicit KeyButton(const QString& caption, QWidget* parent = nullptr);
+
+    // The picture is shared, not owned; nullptr takes it away.
+    void SetPicture(QSvgRenderer* picture);
+    bool IsLit() const { return picture_ != nullptr; }
+    // The caption's colour.
+    void SetCaptionColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* picture_ = nullptr;
+};
+
+} // namespace lexaroo
