@@ -12,7 +12,7 @@ class KeyButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(bool lit READ IsLit)
 public:
-    explicit KeyButton(const QString& caption, QWidget* parent = nullptr);
+    explicit KeyButton(const QString& caption = {}, QWidget* parent = nullptr);
 
     // The picture is shared, not owned; nullptr takes it away.
     void SetPicture(QSvgRenderer* picture);
