@@ -1,5 +1,6 @@
 #include "KeyButton.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -19,10 +20,11 @@ void KeyButton::SetPicture(QSvgRenderer* picture)
     update();
 }
 
-void KeyButton::SetCaptionColor(const QColor& color)
+void KeyButton::SetColors(const QColor& caption, std::optional<QColor> face)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::ButtonText, color);
+    pal.setColor(QPalette::ButtonText, caption);
+    pal.setColor(QPalette::Button, face ? *face : QApplication::palette(this).color(QPalette::Button));
     setPalette(pal);
 }
 

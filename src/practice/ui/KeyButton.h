@@ -1,5 +1,6 @@
 #pragma once
 #include <QPushButton>
+#include <optional>
 
 class QSvgRenderer;
 
@@ -17,8 +18,8 @@ public:
     // The picture is shared, not owned; nullptr takes it away.
     void SetPicture(QSvgRenderer* picture);
     bool IsLit() const { return picture_ != nullptr; }
-    // The caption's colour.
-    void SetCaptionColor(const QColor& color);
+    // The caption's colour, and the key's face (the style's own without one).
+    void SetColors(const QColor& caption, std::optional<QColor> face = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -135,7 +135,7 @@ KeyButton* frmType::MakeKey(int index, const QString& caption, int left, int top
     key->setObjectName(ArrayName(QStringLiteral("cmdKey"), index));
     key->setFont(DesignFont(QStringLiteral("Arial"), points, true));
     PlaceTwips(key, left, top, width, kKeySize);
-    key->SetCaptionColor(QBColor(0));
+    key->SetColors(QBColor(0));
     connect(key, &QPushButton::clicked, this, &frmType::OnScreenKeyClick);
     cmdKey[index] = key;
     return key;
@@ -328,7 +328,11 @@ void frmType::CapsLockToggled()
 
 void frmType::ShowCapsLock()
 {
-    cmdKey[keys::kCapsLockKey]->SetCaptionColor(capsLockOn_ ? QBColor(14) : QBColor(0));
+    // A dark face while on, so the yellow caption reads like a lamp.
+    if (capsLockOn_)
+        cmdKey[keys::kCapsLockKey]->SetColors(QBColor(14), QBColor(0));
+    else
+        cmdKey[keys::kCapsLockKey]->SetColors(QBColor(0));
 }
 
 void frmType::OnScreenKeyClick()
