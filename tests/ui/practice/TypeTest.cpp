@@ -1,63 +1,37 @@
+#include "GameFixture.h"
 #include "KeyButton.h"
 #include "PrintArea.h"
-#include "TableEntry.h"
 #include "TestFiles.h"
 #include "UiKit.h"
-#include "WindowDriver.h"
-#include "WordList.h"
 #include "frmType.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lexaroo;
-using namespace lexaroo::fakes;
 using namespace lexaroo::uitest;
 
 class TypeTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<WindowDriver> drive;
-    GameState state;
-    QPointer<frmType> window;
+    std::unique_ptr<GameFixture> f;
+    WindowDriver* drive = nullptr;
+    QPointer<ActivityWindow> window;
 
-    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
+    // The list, in the order its words come.
+    void SetList(const QStringList& words) { f->SetList(words); }
+    void Open() { window = f->Open(0); }
 
-    void SetList(const QStringList& words)
-    {
-        state.WordCount = static_cast<std::int16_t>(words.size());
-        for (int i = 0; i < words.size(); ++i)
-            state.Words[i + 1] = words[i];
-        state.ListCase = ComputeListCase(state);
-    }
-
-    void Open()
-    {
-        window = new frmType(state, *platform, TableInfo(0));
-        drive->Attach(window);
-        window->show();
-        QCoreApplication::processEvents();
-        fake->log.Clear();
-    }
-
-    // OK, with the shuffle keeping the list's order for the three words.
+    // OK: a line of the list's first three words.
     void StartLine()
     {
-        fake->random.Script(std::deque<double>(std::max(0, state.WordCount - 1), 0.999));
         drive->Click("cmdOK");
-        fake->log.Clear();
+        f->fake.log.Clear();
     }
 
     template <class T = QWidget> T& Control(const QString& name) { return drive->Find<T>(name); }
@@ -73,7 +47,7 @@ class TypeTest : public QObject {
         return lit;
     }
     bool SpaceLit() { return Control("pnlSpace").palette().color(QPalette::Window) == QBColor(14); }
-    // The key whose top the arrow shares, or -1 when it is hidden.
+    // The top of the row the arrow points at, or -1 when it is hidden.
     int ArrowAt()
     {
         auto& arrow = Control<QSvgWidget>("imgArrow");
@@ -86,34 +60,20 @@ class TypeTest : public QObject {
     // key-down reaches the window.
     void PressCapsLock()
     {
-        fake->keyboard.capsLock = !fake->keyboard.capsLock;
+        f->fake.keyboard.capsLock = !f->fake.keyboard.capsLock;
         drive->Key(Qt::Key_CapsLock);
     }
 
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        fake = std::make_unique<FakePlatform>();
-        platform = std::make_unique<Platform>(fake->Get());
-        drive = std::make_unique<WindowDriver>(*fake);
-        state = GameState{};
-        state.AppFolder = Folder();
-        state.ListName = QStringLiteral("G2LIST3");
-        for (const char* effect : {"xuhoh.wav", "xtada.wav"})
-            QVERIFY(WriteFile(Folder() + effect, MakeTaggedSound(effect)));
+        f = std::make_unique<GameFixture>();
+        drive = &f->drive;
         // The keyboard data the build makes.
-        QVERIFY(QFile::copy(ProgramFolder() + "key5.dat", Folder() + "key5.dat"));
+        QVERIFY(QFile::copy(fakes::ProgramFolder() + "key5.dat", f->Folder() + "key5.dat"));
     }
 
-    void cleanup()
-    {
-        delete window;
-        drive.reset();
-        platform.reset();
-        fake.reset();
-        dir.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void opensWithTheInstructions_data()
     {
@@ -132,7 +92,7 @@ private slots:
         QFETCH(bool, capsLock);
         QFETCH(QString, lastLine);
         SetList(words);
-        fake->keyboard.capsLock = capsLock;
+        f->fake.keyboard.capsLock = capsLock;
         Open();
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Typewriter, List Name: G2LIST3"));
@@ -189,7 +149,7 @@ private slots:
         QFETCH(QStringList, lit);
         QFETCH(int, rowKey);
         SetList({word});
-        fake->keyboard.capsLock = capsLock;
+        f->fake.keyboard.capsLock = capsLock;
         Open();
         StartLine();
         drive->Type(typed);
@@ -263,7 +223,7 @@ private slots:
         QVERIFY(!drive->Visible("cmdOK"));
         QCOMPARE(drive->Events(), QStringList({"sound xuhoh.wav nowait"}));
 
-        fake->clock.Advance(0.75 + 6.6); // the reach for Enter is not counted
+        f->fake.clock.Advance(0.75 + 6.6); // the reach for Enter is not counted
         drive->Key(Qt::Key_Return);
         QCOMPARE(drive->Events(), QStringList({"sound xtada.wav wait"}));
         QVERIFY(drive->Visible("fraSpeed"));
@@ -280,7 +240,7 @@ private slots:
 
         // Enter on OK: the next line. Accuracy covers both; the speed, this one
         // (typed in no time at all: 0).
-        fake->random.Script({0.999, 0.999});
+        f->fake.random.Script({0.999, 0.999});
         drive->Key(Qt::Key_Return);
         QVERIFY(!drive->Visible("fraSpeed"));
         QCOMPARE(drive->Focus(), QStringLiteral("picDisplay"));
@@ -324,7 +284,7 @@ private slots:
             drive->Click(key);
             QCOMPARE(drive->Events(), QStringList({"sound xuhoh.wav wait",
                                                    "msgbox \"Try Again!\" exclamation ok -> ok"}));
-            QCOMPARE(fake->dialogs.texts.last(), QStringLiteral("Use your keyboard, not this one!"));
+            QCOMPARE(f->fake.dialogs.texts.last(), QStringLiteral("Use your keyboard, not this one!"));
             QCOMPARE(drive->Focus(), QStringLiteral("picDisplay"));
         }
         QCOMPARE(LitKeys(), QStringList({"cmdKey(76)"}));
@@ -335,7 +295,7 @@ private slots:
 
     void withoutKeyDataNoKeyIsLitButTypingWorks()
     {
-        QVERIFY(QFile::remove(Folder() + "key5.dat"));
+        QVERIFY(QFile::remove(f->Folder() + "key5.dat"));
         SetList({"cab"});
         Open();
         StartLine();
@@ -358,7 +318,7 @@ private slots:
         drive->Click("cmdHelp");
         drive->Key(Qt::Key_F1);
         QCOMPARE(drive->Events(), QStringList({"help topic 11", "help topic 11"}));
-        QCOMPARE(state.WordsTried, 0);
+        QCOMPARE(f->state.WordsTried, 0);
         QSignalSpy ended(window.data(), &ActivityWindow::ended);
         drive->Click("cmdExit");
         QCOMPARE(ended.count(), 1);
