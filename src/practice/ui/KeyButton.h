@@ -11,7 +11,6 @@ namespace lexaroo {
 // picture is lit.
 class KeyButton : public QPushButton {
     Q_OBJECT
-    Q_PROPERTY(bool lit READ IsLit)
 public:
     explicit KeyButton(const QString& caption = {}, QWidget* parent = nullptr);
 

@@ -1,7 +1,6 @@
 #include "PrintArea.h"
 
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace lexaroo {
@@ -42,10 +41,9 @@ int PrintArea::TextWidth(const QString& text) const { return fontMetrics().horiz
 
 int PrintArea::TextHeight() const { return fontMetrics().height(); }
 
-void PrintArea::paintEvent(QPaintEvent* event)
+void PrintArea::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     const int ascent = fontMetrics().ascent();
