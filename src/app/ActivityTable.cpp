@@ -4,6 +4,7 @@
 #include "frmEdit.h"
 #include "frmOrder.h"
 #include "frmRevue.h"
+#include "frmType.h"
 
 namespace lexaroo {
 
@@ -19,7 +20,7 @@ template <class Window> auto Opens()
 QVector<ActivityEntry> MakeActivityTable()
 {
     return {
-        {0, {QStringLiteral("Typewriter"), 11}, nullptr},
+        {0, {QStringLiteral("Typewriter"), 11}, Opens<frmType>()},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
         {3, {QStringLiteral("Magic Hat"), 3}, nullptr},

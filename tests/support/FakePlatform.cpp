@@ -67,11 +67,10 @@ QString FakeSound::NameOf(const QByteArray& image) const
 
 void FakeSound::Play(const QByteArray& image, bool wait)
 {
-    const QString name = NameOf(image);
     if (onPlay)
-        onPlay(name);
-    log_.Add(QStringLiteral("sound %1 %2").arg(name, wait ? QStringLiteral("wait")
-                                                          : QStringLiteral("nowait")));
+        onPlay();
+    log_.Add(QStringLiteral("sound %1 %2").arg(NameOf(image), wait ? QStringLiteral("wait")
+                                                                   : QStringLiteral("nowait")));
 }
 
 void FakeSound::Stop() { log_.Add(QStringLiteral("sound stop")); }

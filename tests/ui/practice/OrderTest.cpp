@@ -1,10 +1,8 @@
-#include "TableEntry.h"
+#include "GameFixture.h"
 #include "UiKit.h"
-#include "WindowTestBed.h"
 #include "frmOrder.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -18,26 +16,18 @@ using namespace lexaroo::uitest;
 class OrderTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowTestBed> bed;
+    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
-    QPointer<frmOrder> order;
 
-    // The list; unless `shuffled`, the game's random order is scripted to
-    // leave the words where they are, so entry k holds word k + 1.
+    // The list; unless `shuffled`, the game's random order keeps the words
+    // where they are, so entry k holds word k + 1.
     void SetList(const QStringList& words, bool shuffled = false)
     {
-        bed->SetWords(words);
-        if (!shuffled)
-            bed->fake.random.Script(std::deque<double>(std::max<qsizetype>(0, words.size() - 1), 0.999));
+        f->SetList(words);
+        if (shuffled)
+            f->fake.random.Script({});
     }
-
-    void Open()
-    {
-        order = new frmOrder(bed->state, bed->platform, TableInfo(7));
-        drive->Attach(order);
-        order->show();
-        QCoreApplication::processEvents();
-    }
+    void Open() { f->Open(7); }
 
     QStringList Column(const char* base)
     {
@@ -94,16 +84,11 @@ class OrderTest : public QObject {
 private slots:
     void init()
     {
-        bed = std::make_unique<WindowTestBed>();
-        drive = &bed->drive;
-        QVERIFY(bed->WriteSounds({"xding.wav", "xuhoh.wav", "xtada.wav"}));
+        f = std::make_unique<GameFixture>();
+        drive = &f->drive;
     }
 
-    void cleanup()
-    {
-        delete order;
-        bed.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void opensWithUpToTenWordsInPlay_data()
     {
@@ -121,10 +106,11 @@ private slots:
         for (int i = 1; i <= listSize; ++i)
             words << QStringLiteral("word%1").arg(i);
         SetList(words, true);
-        Open();
-        QVERIFY(bed->fake.log.Contains("randomize"));
-        QCOMPARE(order->windowTitle(), QStringLiteral("Word Order, List Name: MYLIST"));
-        QCOMPARE(order->size(), QSize(Twips(8190), Twips(6795)));
+        QWidget* window = f->Make(7);
+        QVERIFY(f->fake.log.Contains("randomize"));
+        window->show();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Word Order, List Name: G2LIST3"));
+        QCOMPARE(window->size(), QSize(Twips(8190), Twips(6795)));
         QCOMPARE(drive->Text("lblTitle"), QStringLiteral("Word Order"));
         QCOMPARE(drive->Text("lblUnordered"), QStringLiteral("Unordered"));
         QCOMPARE(drive->Text("lblOrdered"), QStringLiteral("Ordered"));
@@ -167,7 +153,7 @@ private slots:
     {
         SetList({"alone"});
         Open();
-        bed->fake.log.Clear();
+        f->fake.log.Clear();
         ClickEntries({0});
         QCOMPARE(drive->Events(), (QStringList{"sound xding.wav wait", "sound xtada.wav wait"}));
         QCOMPARE(Places(), QStringList{"alone"});
@@ -182,7 +168,7 @@ private slots:
     {
         SetList({"dog", "bat", "ant", "cat"});
         Open();
-        bed->fake.log.Clear();
+        f->fake.log.Clear();
         ClickEntries({2, 3});
         QCOMPARE(Places(), (QStringList{"ant", "cat", "", ""}));
         QCOMPARE(Entries(), (QStringList{"dog", "bat", "", ""}));
@@ -268,7 +254,7 @@ private slots:
         Open();
         drive->Click("cmdHint");
         ClickEntries({0});
-        bed->fake.log.Clear();
+        f->fake.log.Clear();
         drive->Click("cmdOrder");
         QCOMPARE(drive->Events(), QStringList{});
         QCOMPARE(Entries(), (QStringList{"cow", "bee", "ant"}));
@@ -284,31 +270,31 @@ private slots:
         ClickEntries({1});
         drive->Click("cmdStop");
         QCOMPARE(Controls(), Ended());
-        bed->fake.log.Clear();
+        f->fake.log.Clear();
         // The words left still move, and a wrong column is still sent back.
         ClickEntries({2, 0});
         QCOMPARE(drive->Events(), (QStringList{"sound xding.wav wait", "sound xding.wav wait",
                                                "sound xuhoh.wav wait"}));
         QCOMPARE(Places(), (QStringList{"ant", "", ""}));
-        QVERIFY(!order.isNull());
+        QVERIFY(!f->WindowGone());
 
-        QSignalSpy ended(order.data(), &ActivityWindow::ended);
+        QSignalSpy ended(f->Window(), &ActivityWindow::ended);
         ClickEntries({0, 2});
         QCOMPARE(drive->Events(), (QStringList{"sound xding.wav wait", "sound xding.wav wait",
                                                "sound xtada.wav wait"}));
         QCOMPARE(ended.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(order.isNull());
+        QVERIFY(f->WindowGone());
     }
 
     void helpAndExit()
     {
         SetList({"bee", "ant"});
         Open();
-        bed->fake.log.Clear();
+        f->fake.log.Clear();
         drive->Click("cmdHelp");
         QCOMPARE(drive->Events(), QStringList{"help topic 7"});
-        QSignalSpy ended(order.data(), &ActivityWindow::ended);
+        QSignalSpy ended(f->Window(), &ActivityWindow::ended);
         drive->Click("cmdStop");
         QCOMPARE(ended.count(), 0);
         QCOMPARE(drive->Text("cmdStop"), QStringLiteral("&Exit"));

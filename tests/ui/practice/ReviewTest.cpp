@@ -1,13 +1,10 @@
-#include "TableEntry.h"
+#include "GameFixture.h"
 #include "UiKit.h"
-#include "WindowTestBed.h"
-#include "WordList.h"
 #include "frmRevue.h"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,27 +16,14 @@ using namespace lexaroo::uitest;
 class ReviewTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowTestBed> bed;
+    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
-    QPointer<frmRevue> revue;
 
-    // The list, each word recorded unless named in `unrecorded`.
     void SetList(const QStringList& words, const QStringList& unrecorded = {})
     {
-        bed->SetWords(words);
-        for (const QString& word : words)
-            if (!unrecorded.contains(word))
-                QVERIFY(bed->WriteSounds({PronunciationFileName(word)}));
+        f->SetList(words, unrecorded);
     }
-
-    void Open()
-    {
-        revue = new frmRevue(bed->state, bed->platform, TableInfo(10));
-        drive->Attach(revue);
-        revue->show();
-        QCoreApplication::processEvents();
-        bed->fake.log.Clear();
-    }
+    void Open() { f->Open(10); }
 
     QLabel* Box(int k) { return &drive->Find<QLabel>(ArrayName(QStringLiteral("lblLetter"), k)); }
 
@@ -90,26 +74,18 @@ class ReviewTest : public QObject {
 private slots:
     void init()
     {
-        bed = std::make_unique<WindowTestBed>();
-        drive = &bed->drive;
-        QStringList letterSounds{QStringLiteral("Xap.wav"), QStringLiteral("Xhy.wav")};
-        for (char c = 'A'; c <= 'Z'; ++c)
-            letterSounds << QStringLiteral("X%1.wav").arg(QChar(c));
-        QVERIFY(bed->WriteSounds(letterSounds));
+        f = std::make_unique<GameFixture>();
+        drive = &f->drive;
     }
 
-    void cleanup()
-    {
-        delete revue;
-        bed.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void opensOnTheFirstWord()
     {
         SetList({"cat", "dog"});
         Open();
-        QCOMPARE(revue->windowTitle(), QStringLiteral("List Review, List Name: MYLIST"));
-        QCOMPARE(revue->size(), QSize(Twips(8445), Twips(4005)));
+        QCOMPARE(f->Window()->windowTitle(), QStringLiteral("List Review, List Name: G2LIST3"));
+        QCOMPARE(f->Window()->size(), QSize(Twips(8445), Twips(4005)));
         QCOMPARE(Boxes(), QStringLiteral("......cat......"));
         QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
         // The boxes sit on the picture, in a row.
@@ -180,12 +156,13 @@ private slots:
 
     void sayPlaysTheRecordingOrPausesWithoutOne()
     {
-        // "elephantine" has no file of its own: it shares "elephant.wav"
-        // with "elephants", as both begin with the same eight letters.
+        // "elephantine" has no recording of its own: it plays the one made
+        // for "elephants" ("elephant.wav", logged by the word it was made
+        // for), as both begin with the same eight letters.
         SetList({"elephants", "ox", "elephantine"}, {"ox", "elephantine"});
         Open();
         drive->Click("cmdSay");
-        QCOMPARE(drive->Events(), QStringList{"sound elephant.wav wait"});
+        QCOMPARE(drive->Events(), QStringList{"sound elephants.wav wait"});
         QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
 
         drive->Click("cmdNext");
@@ -194,7 +171,7 @@ private slots:
 
         drive->Click("cmdNext");
         drive->Click("cmdSay");
-        QCOMPARE(drive->Events(), QStringList{"sound elephant.wav wait"});
+        QCOMPARE(drive->Events(), QStringList{"sound elephants.wav wait"});
 
         drive->Click("cmdPrevious");
         drive->Click("cmdSay");
@@ -208,19 +185,16 @@ private slots:
         Open();
         drive->Click("cmdPrevious"); // Spell sends the focus to Next all the same
         QStringList litWhilePlaying;
-        bed->fake.sound.onPlay = [&](const QString& name) {
-            litWhilePlaying << name + QStringLiteral(" ") + LitBoxes().join(QLatin1Char(' '));
-        };
+        f->fake.sound.onPlay = [&] { litWhilePlaying << LitBoxes().join(QLatin1Char(' ')); };
         drive->Click("cmdSpell");
         // Seven characters from box 7 - 3 = 4; capital and small letters
         // alike.
-        QCOMPARE(litWhilePlaying,
-                 (QStringList{"XX.wav 4:X", "Xhy.wav 5:-", "XR.wav 6:r", "XA.wav 7:a", "XY.wav 8:y",
-                              "Xap.wav 9:'", "XS.wav 10:s"}));
         QCOMPARE(drive->Events(), (QStringList{"sound XX.wav wait", "sound Xhy.wav wait",
-                                                      "sound XR.wav wait", "sound XA.wav wait",
-                                                      "sound XY.wav wait", "sound Xap.wav wait",
-                                                      "sound XS.wav wait"}));
+                                               "sound XR.wav wait", "sound XA.wav wait",
+                                               "sound XY.wav wait", "sound Xap.wav wait",
+                                               "sound XS.wav wait"}));
+        QCOMPARE(litWhilePlaying,
+                 (QStringList{"4:X", "5:-", "6:r", "7:a", "8:y", "9:'", "10:s"}));
         QCOMPARE(LitBoxes(), QStringList{});
         QCOMPARE(Ink(Box(4)), QStringLiteral("blue"));
         QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
@@ -229,7 +203,7 @@ private slots:
     void aCharacterWithoutALetterSoundStaysLitInSilence()
     {
         // "." has no letter sound; "b" has lost its file.
-        QVERIFY(QFile::remove(bed->Folder() + "XB.wav"));
+        QVERIFY(QFile::remove(f->Folder() + "XB.wav"));
         SetList({"a.b"});
         Open();
         QStringList litDuringPauses;
@@ -252,11 +226,11 @@ private slots:
         Open();
         drive->Click("cmdHelp");
         QCOMPARE(drive->Events(), QStringList{"help topic 12"});
-        QSignalSpy ended(revue.data(), &ActivityWindow::ended);
+        QSignalSpy ended(f->Window(), &ActivityWindow::ended);
         drive->Click("cmdStop");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(ended.count(), 1);
-        QVERIFY(revue.isNull());
+        QVERIFY(f->WindowGone());
     }
 };
 
