@@ -8,9 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <array>
-#include <utility>
-
 namespace lexaroo {
 
 QColor QBColor(int n)
@@ -94,43 +91,38 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
 }
 
 namespace {
-// The frame `fraChoice` with two buttons in it.
-std::pair<QGroupBox*, std::array<QPushButton*, 2>>
-MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height,
-                const std::array<std::pair<const char*, const char*>, 2>& buttons,
-                const std::array<QRect, 2>& places, double points)
+QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height)
 {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(QStringLiteral("fraChoice"));
     PlaceTwips(frame, left, top, width, height);
-    const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), points, true);
-    std::array<QPushButton*, 2> made{};
-    for (int i = 0; i < 2; ++i) {
-        made[i] = MakeButton(frame, QString::fromLatin1(buttons[i].first),
-                             QString::fromLatin1(buttons[i].second), places[i].x(), places[i].y(),
-                             places[i].width(), places[i].height());
-        made[i]->setFont(sans);
-    }
-    return {frame, made};
+    return frame;
+}
+
+QPushButton* MakeChoiceButton(QGroupBox* frame, const char* name, const char* caption, int left,
+                              int top, int width, double points)
+{
+    auto* button = MakeButton(frame, QString::fromLatin1(name), QString::fromLatin1(caption), left,
+                              top, width, 495);
+    button->setFont(DesignFont(QStringLiteral("MS Sans Serif"), points, true));
+    return button;
 }
 } // namespace
 
 HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int helpTop, int exitLeft, int exitTop)
 {
-    const auto [frame, buttons] =
-        MakeChoiceFrame(parent, left, top, width, height, {{{"cmdHelp", "&Help"}, {"cmdExit", "E&xit"}}},
-                        {QRect(helpLeft, helpTop, 1095, 495), QRect(exitLeft, exitTop, 1095, 495)}, 8);
-    return {frame, buttons[0], buttons[1]};
+    QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
+    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, helpTop, 1095, 8),
+            MakeChoiceButton(frame, "cmdExit", "E&xit", exitLeft, exitTop, 1095, 8)};
 }
 
 HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int stopLeft, int buttonWidth)
 {
-    const auto [frame, buttons] = MakeChoiceFrame(
-        parent, left, top, width, height, {{{"cmdHelp", "&Help"}, {"cmdStop", "&Stop"}}},
-        {QRect(helpLeft, 240, buttonWidth, 495), QRect(stopLeft, 240, buttonWidth, 495)}, 9.75);
-    return {frame, buttons[0], buttons[1]};
+    QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
+    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, 240, buttonWidth, 9.75),
+            MakeChoiceButton(frame, "cmdStop", "&Stop", stopLeft, 240, buttonWidth, 9.75)};
 }
 
 QString ArrayName(const QString& base, int index)

@@ -19,10 +19,6 @@ class ReviewTest : public QObject {
     std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
 
-    void SetList(const QStringList& words, const QStringList& unrecorded = {})
-    {
-        f->SetList(words, unrecorded);
-    }
     void Open() { f->Open(10); }
 
     QLabel* Box(int k) { return &drive->Find<QLabel>(ArrayName(QStringLiteral("lblLetter"), k)); }
@@ -82,7 +78,7 @@ private slots:
 
     void opensOnTheFirstWord()
     {
-        SetList({"cat", "dog"});
+        f->SetList({"cat", "dog"});
         Open();
         QCOMPARE(f->Window()->windowTitle(), QStringLiteral("List Review, List Name: G2LIST3"));
         QCOMPARE(f->Window()->size(), QSize(Twips(8445), Twips(4005)));
@@ -117,7 +113,7 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, boxes);
         // A long word first, so a short one must clear the boxes it leaves.
-        SetList({"abcdefghijklmnopq", word});
+        f->SetList({"abcdefghijklmnopq", word});
         Open();
         drive->Click("cmdNext");
         QCOMPARE(Boxes(), boxes);
@@ -125,7 +121,7 @@ private slots:
 
     void nextAndPreviousWrapAround()
     {
-        SetList({"one", "two", "three"});
+        f->SetList({"one", "two", "three"});
         Open();
         drive->Click("cmdPrevious");
         QCOMPARE(Boxes(), QStringLiteral(".....three....."));
@@ -144,7 +140,7 @@ private slots:
 
     void aOneWordListShowsItsWordBothWays()
     {
-        SetList({"solo"});
+        f->SetList({"solo"});
         Open();
         for (const char* button : {"cmdNext", "cmdPrevious", "cmdNext"}) {
             drive->Click(QString::fromLatin1(button));
@@ -159,7 +155,7 @@ private slots:
         // "elephantine" has no recording of its own: it plays the one made
         // for "elephants" ("elephant.wav", logged by the word it was made
         // for), as both begin with the same eight letters.
-        SetList({"elephants", "ox", "elephantine"}, {"ox", "elephantine"});
+        f->SetList({"elephants", "ox", "elephantine"}, {"ox", "elephantine"});
         Open();
         drive->Click("cmdSay");
         QCOMPARE(drive->Events(), QStringList{"sound elephants.wav wait"});
@@ -181,7 +177,7 @@ private slots:
 
     void spellLightsEachLetterWhileItsSoundPlays()
     {
-        SetList({"X-ray's"});
+        f->SetList({"X-ray's"});
         Open();
         drive->Click("cmdPrevious"); // Spell sends the focus to Next all the same
         QStringList litWhilePlaying;
@@ -204,7 +200,7 @@ private slots:
     {
         // "." has no letter sound; "b" has lost its file.
         QVERIFY(QFile::remove(f->Folder() + "XB.wav"));
-        SetList({"a.b"});
+        f->SetList({"a.b"});
         Open();
         QStringList litDuringPauses;
         QTimer watch;
@@ -222,7 +218,7 @@ private slots:
 
     void helpAndStop()
     {
-        SetList({"cat"});
+        f->SetList({"cat"});
         Open();
         drive->Click("cmdHelp");
         QCOMPARE(drive->Events(), QStringList{"help topic 12"});
