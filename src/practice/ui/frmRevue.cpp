@@ -155,14 +155,16 @@ void frmRevue::SpellClick()
     // been spelled. A character without a letter sound (not a letter, "'" or
     // "-", or its file missing) stays lit for a moment in silence, so the
     // child still sees it.
-    for (int k = 0; k < shown_.size(); ++k) {
-        LightBox(firstBox_ + k, true);
-        const int tile = TileForKey(shown_[k].unicode());
+    const QString word = shown_;
+    const int first = firstBox_;
+    for (int k = 0; k < word.size(); ++k) {
+        LightBox(first + k, true);
+        const int tile = TileForKey(word[k].unicode());
         if (tile >= 0 && !letterSounds_[tile].isEmpty())
             PlaySoundData(platform_, letterSounds_[tile], kSoundWait);
         else
             Pause(platform_, 0.5);
-        LightBox(firstBox_ + k, false);
+        LightBox(first + k, false);
     }
     cmdNext->setFocus();
 }
