@@ -57,8 +57,9 @@ void frmScram::BuildWindow()
     MakePicture(this, QStringLiteral("Image2"), QStringLiteral("scram-stove"), 360, 3240, 3255, 1005);
     MakePicture(this, ArrayName(QStringLiteral("Image4"), 0), QStringLiteral("scram-chef"), 480, 0,
                 1095, 1005);
+    // Clear of the pan's handle, which passes its lower right corner.
     MakePicture(this, ArrayName(QStringLiteral("Image4"), 1), QStringLiteral("scram-shakers"), 2400,
-                120, 1215, 915);
+                120, 780, 840);
     Line1 = MakeLine(this, QStringLiteral("Line1"), 3960, 120, 3960, 6120, QBColor(0), 3);
 
     BuildPan();
@@ -86,7 +87,7 @@ void frmScram::BuildWindow()
               {{QStringLiteral("lblTitle"), QStringLiteral("Scrambled "), 4320, 180, 2655, 540},
                {QStringLiteral("Label2"), QStringLiteral("Word"), 4320, 660, 2655, 540}});
 
-    const QFont frameFont = DesignFont(QStringLiteral("Arial"), 9.75, true);
+    const QFont frameFont = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);
     QGroupBox* Frame3 = MakeFrame(QStringLiteral("Frame3"), QStringLiteral("Words Left"), 4200, 1680,
                                   2895, 855);
     MakeWordsLeft(1080, 240, Frame3);

@@ -117,6 +117,7 @@ QFrame* ScoredGameWindow::MakeTitle(int left, int top, int width, int height, co
         QLabel* label = MakeLabel(this, line.name, line.text, line.left, line.top, line.width,
                                   line.height);
         label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
         LookCaption(label, text);
     }
     return box;

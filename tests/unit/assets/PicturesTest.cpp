@@ -26,7 +26,7 @@ private slots:
         QTest::newRow("pan button") << "scram-serve" << QSize(64, 64);
         QTest::newRow("stove") << "scram-stove" << QSize(217, 67); // 3255 x 1005 twips
         QTest::newRow("cook") << "scram-chef" << QSize(73, 67);
-        QTest::newRow("salt and pepper") << "scram-shakers" << QSize(81, 61);
+        QTest::newRow("salt and pepper") << "scram-shakers" << QSize(52, 56);
     }
 
     void everyPictureIsAResource()
