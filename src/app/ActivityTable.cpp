@@ -3,6 +3,7 @@
 #include "frmBee.h"
 #include "frmEdit.h"
 #include "frmScram.h"
+#include "frmType.h"
 
 namespace lexaroo {
 
@@ -18,7 +19,7 @@ template <class Window> auto Opens()
 QVector<ActivityEntry> MakeActivityTable()
 {
     return {
-        {0, {QStringLiteral("Typewriter"), 11}, nullptr},
+        {0, {QStringLiteral("Typewriter"), 11}, Opens<frmType>()},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
         {3, {QStringLiteral("Magic Hat"), 3}, nullptr},

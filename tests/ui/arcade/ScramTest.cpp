@@ -1,22 +1,13 @@
+#include "GameFixture.h"
 #include "PercentBar.h"
-#include "TableEntry.h"
-#include "TestFiles.h"
 #include "UiKit.h"
-#include "WindowDriver.h"
-#include "WordList.h"
-#include "frmResults.h"
 #include "frmScram.h"
 
-#include <QDir>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
 using namespace lexaroo;
-using namespace lexaroo::fakes;
 using namespace lexaroo::uitest;
 
 namespace {
@@ -30,34 +21,13 @@ QString Sorted(QString s)
 class ScramTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<WindowDriver> drive;
-    GameState state;
-    QPointer<frmScram> scram;
+    std::unique_ptr<GameFixture> f;
+    WindowDriver* drive = nullptr;
+    fakes::FakePlatform* fake = nullptr;
 
-    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
-
-    // A list played in its own order (the shuffle is scripted to keep it).
-    void SetList(const QStringList& words)
-    {
-        state.WordCount = static_cast<std::int16_t>(words.size());
-        for (int i = 0; i < words.size(); ++i)
-            state.Words[i + 1] = words[i];
-        state.ListCase = ComputeListCase(state);
-        fake->random.Script(std::deque<double>(std::max<qsizetype>(0, words.size() - 1), 0.999));
-    }
-
+    void SetList(const QStringList& words) { f->SetList(words); }
     // Opens the window; the first word is cooking when it returns.
-    void Open()
-    {
-        scram = new frmScram(state, *platform, TableInfo(4));
-        drive->Attach(scram);
-        scram->show();
-        QCoreApplication::processEvents();
-        fake->log.Clear();
-    }
+    void Open() { f->Open(4); }
 
     QLabel* Label(const QString& name) { return &drive->Find<QLabel>(name); }
     QLabel* PanTile(int i) { return Label(ArrayName(QStringLiteral("lblPan"), i)); }
@@ -85,33 +55,19 @@ class ScramTest : public QObject {
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        fake = std::make_unique<FakePlatform>();
-        platform = std::make_unique<Platform>(fake->Get());
-        drive = std::make_unique<WindowDriver>(*fake);
-        state = GameState{};
-        state.AppFolder = Folder();
-        state.ListFolder = Folder();
-        state.ListName = QStringLiteral("G2LIST3");
-        for (const char* effect : {"xding.wav", "xuhoh.wav", "xtada.wav", "xcook.wav"})
-            QVERIFY(WriteFile(Folder() + effect, MakeTaggedSound(effect)));
+        f = std::make_unique<GameFixture>();
+        drive = &f->drive;
+        fake = &f->fake;
     }
 
-    void cleanup()
-    {
-        delete scram;
-        drive.reset();
-        platform.reset();
-        fake.reset();
-        dir.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void opensWithTheFirstWordCooking()
     {
         SetList({"cat", "dog", "fish"});
         Open();
-        QCOMPARE(scram->windowTitle(), QStringLiteral("Scrambled Word, List Name: G2LIST3"));
-        QCOMPARE(scram->size(), QSize(Twips(7200), Twips(6315)));
+        QCOMPARE(f->Window()->windowTitle(), QStringLiteral("Scrambled Word, List Name: G2LIST3"));
+        QCOMPARE(f->Window()->size(), QSize(Twips(7200), Twips(6315)));
         QVERIFY(Cooking());
         QCOMPARE(drive->Focus(), QStringLiteral("cmdPan"));
         QCOMPARE(PanLetters(), QStringLiteral("cat"));
@@ -120,7 +76,7 @@ private slots:
         QVERIFY(!drive->Visible("cmdOK"));
         // Words Left changes only when the word is served.
         QCOMPARE(drive->Text("lblLeft"), QStringLiteral("3"));
-        QCOMPARE(state.WordsTried, 1);
+        QCOMPARE(f->state.WordsTried, 1);
 
         // Four rows of seven tiles, in the list's case; the last row lower.
         QCOMPARE(Tile(0)->text(), QStringLiteral("a"));
@@ -166,7 +122,7 @@ private slots:
         drive->Type("a");
         drive->Click(*Tile(0));
         QCOMPARE(drive->Events(), QStringList{});
-        QCOMPARE(state.WordStatus[1], 0);
+        QCOMPARE(f->state.WordStatus[1], 0);
         QVERIFY(Cooking());
 
         Serve();
@@ -290,10 +246,10 @@ private slots:
                          : s == 'u' ? "sound xuhoh.wav wait"
                                     : "sound xtada.wav wait");
         QCOMPARE(drive->Events(), expected);
-        QCOMPARE(state.ScorePoints, points);
+        QCOMPARE(f->state.ScorePoints, points);
         QCOMPARE(ScoreBar(), points * 10);
-        QCOMPARE(state.WordStatus[1], mark);
-        QCOMPARE(state.WordsMissed, mark < 0 ? 1 : 0);
+        QCOMPARE(f->state.WordStatus[1], mark);
+        QCOMPARE(f->state.WordsMissed, mark < 0 ? 1 : 0);
         QVERIFY(drive->Visible("cmdOK"));
         QCOMPARE(drive->Focus(), QStringLiteral("cmdOK"));
 
@@ -305,7 +261,7 @@ private slots:
     void mixedCaseListsWantTheCaseOfTypedKeysButNotOfTiles()
     {
         SetList({"Ab", "bA"});
-        QCOMPARE(state.ListCase, 3);
+        QCOMPARE(f->state.ListCase, 3);
         Open();
         QCOMPARE(Tile(0)->text(), QStringLiteral("A"));
         Serve();
@@ -313,14 +269,14 @@ private slots:
         drive->Type("a");
         QCOMPARE(drive->Events(), QStringList{"sound xuhoh.wav wait"});
         drive->Type("b");
-        QCOMPARE(state.ScorePoints, 7);
+        QCOMPARE(f->state.ScorePoints, 7);
 
         drive->Click("cmdOK");
         Serve();
         drive->Type("b");
         drive->Click(*Tile(0)); // the "A" tile
         QCOMPARE(Answer(), QStringLiteral("bA"));
-        QCOMPARE(state.ScorePoints, 17);
+        QCOMPARE(f->state.ScorePoints, 17);
     }
 
     void nextWordCooksAgainAndWordsLeftWaitsForTheServing()
@@ -359,7 +315,7 @@ private slots:
         QCOMPARE(Label("lblWord")->geometry().width(), scrambled.width());
         drive->Type(word);
         QCOMPARE(Answer(), word);
-        QCOMPARE(state.ScorePoints, 10);
+        QCOMPARE(f->state.ScorePoints, 10);
     }
 
     void stopWhileTheFirstWordCooksCountsNoWord()
@@ -368,22 +324,16 @@ private slots:
         Open();
         fake->clock.Advance(0.2);
         fake->log.Clear();
-        QString caption, sentence;
-        const bool shown = drive->ExpectModal<frmResults>(
-            [&] { drive->Click("cmdStop"); },
-            [&](frmResults& r) {
-                caption = r.windowTitle();
-                sentence = r.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-            });
-        QVERIFY(shown);
-        QCOMPARE(caption, QStringLiteral("Scrambled Word Results, Word List: G2LIST3"));
-        QCOMPARE(sentence,
+        const ResultsSeen seen = f->EndsOnResults([&] { drive->Click("cmdStop"); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.caption, QStringLiteral("Scrambled Word Results, Word List: G2LIST3"));
+        QCOMPARE(seen.sentence,
                  QStringLiteral("You tried to spell 0 words from a list of 2 words - Final score 0%"));
-        QCOMPARE(state.WordsTried, 0);
+        QCOMPARE(f->state.WordsTried, 0);
         // The sizzle and the cooking end with the game.
         QCOMPARE(fake->clock.ActiveTimers(), 0);
         QVERIFY(fake->log.Contains("sound stop"));
-        QVERIFY(scram.isNull());
+        QVERIFY(f->WindowGone());
     }
 };
 
