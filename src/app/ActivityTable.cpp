@@ -2,8 +2,12 @@
 
 #include "frmBee.h"
 #include "frmEdit.h"
+<<<<<<< HEAD
 #include "frmOrder.h"
 #include "frmRevue.h"
+=======
+#include "frmScram.h"
+>>>>>>> scram
 #include "frmType.h"
 
 namespace lexaroo {
@@ -24,7 +28,7 @@ QVector<ActivityEntry> MakeActivityTable()
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
         {3, {QStringLiteral("Magic Hat"), 3}, nullptr},
-        {4, {QStringLiteral("Scrambled Word"), 4}, nullptr},
+        {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
         {5, {QStringLiteral("Word Worm"), 5}, nullptr},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
         {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
