@@ -1,5 +1,6 @@
 #include "ActivityTable.h"
 
+#include "frmAlien.h"
 #include "frmBee.h"
 #include "frmEdit.h"
 #include "frmOrder.h"
@@ -27,7 +28,7 @@ QVector<ActivityEntry> MakeActivityTable()
         {3, {QStringLiteral("Magic Hat"), 3}, nullptr},
         {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
         {5, {QStringLiteral("Word Worm"), 5}, nullptr},
-        {6, {QStringLiteral("Alien Return"), 6}, nullptr},
+        {6, {QStringLiteral("Alien Return"), 6}, Opens<frmAlien>()},
         {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, nullptr},
         {9, {QStringLiteral("Cross Words"), 9}, nullptr},

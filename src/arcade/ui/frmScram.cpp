@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <algorithm>
 
 namespace lexaroo {
@@ -29,15 +28,6 @@ constexpr int kAnswerWidth = 3615;
 const QColor kWindowColour(255, 128, 128);
 const QColor kFrameColour(255, 224, 224);
 const QColor kFrameCaption(128, 0, 0);
-
-QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
-                        int top, int width, int height)
-{
-    auto* image = new QSvgWidget(PicturePath(picture), parent);
-    image->setObjectName(name);
-    PlaceTwips(image, left, top, width, height);
-    return image;
-}
 } // namespace
 
 frmScram::frmScram(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
@@ -54,12 +44,13 @@ void frmScram::BuildWindow()
     SetUpWindow(this, 7200, 6315, kWindowColour);
 
     // The stove under the pan and the kitchen above it, behind everything.
-    MakePicture(this, QStringLiteral("Image2"), QStringLiteral("scram-stove"), 360, 3240, 3255, 1005);
-    MakePicture(this, ArrayName(QStringLiteral("Image4"), 0), QStringLiteral("scram-chef"), 480, 0,
-                1095, 1005);
+    MakePicture(this, QStringLiteral("Image2"), PicturePath(QStringLiteral("scram-stove")), 360, 3240,
+                3255, 1005);
+    MakePicture(this, ArrayName(QStringLiteral("Image4"), 0),
+                PicturePath(QStringLiteral("scram-chef")), 480, 0, 1095, 1005);
     // Clear of the pan's handle, which passes its lower right corner.
-    MakePicture(this, ArrayName(QStringLiteral("Image4"), 1), QStringLiteral("scram-shakers"), 2400,
-                120, 780, 840);
+    MakePicture(this, ArrayName(QStringLiteral("Image4"), 1),
+                PicturePath(QStringLiteral("scram-shakers")), 2400, 120, 780, 840);
     Line1 = MakeLine(this, QStringLiteral("Line1"), 3960, 120, 3960, 6120, QBColor(0), 3);
 
     BuildPan();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgWidget>
 #include <QWidget>
 
 namespace lexaroo {
@@ -88,6 +89,15 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
     const int side = std::min(button->width(), button->height()) - (caption.isEmpty() ? 8 : 20);
     button->setIconSize(QSize(side, side));
     return button;
+}
+
+QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
+                        int top, int width, int height)
+{
+    auto* image = new QSvgWidget(picture, parent);
+    image->setObjectName(name);
+    PlaceTwips(image, left, top, width, height);
+    return image;
 }
 
 namespace {
