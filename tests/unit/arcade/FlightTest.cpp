@@ -21,7 +21,8 @@ TEST(StepsUntilAbove, CountsMovesUntilTheEdgePassesTheLimit)
         const int steps = StepsUntilAbove(c.from, c.limit, c.step);
         EXPECT_EQ(steps, c.steps) << c.from << " above " << c.limit << " by " << c.step;
         EXPECT_LT(c.from - steps * c.step, c.limit);
-        if (steps > 0)
+        if (steps > 0) {
             EXPECT_GE(c.from - (steps - 1) * c.step, c.limit);
+        }
     }
 }
