@@ -63,22 +63,27 @@ void CentreOnScreen(QWidget* window)
                  area.top() + (area.height() - frame.height()) / 2);
 }
 
+namespace {
+// A new control with its object name, at its design rectangle.
+template <class Control>
+Control* Placed(Control* control, const QString& name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    PlaceTwips(control, left, top, width, height);
+    return control;
+}
+} // namespace
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                   int width, int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, left, top, width, height);
-    return label;
+    return Placed(new QLabel(text, parent), name, left, top, width, height);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
                         int top, int width, int height)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    PlaceTwips(button, left, top, width, height);
-    return button;
+    return Placed(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
@@ -94,10 +99,7 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
 QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
                         int top, int width, int height)
 {
-    auto* image = new QSvgWidget(picture, parent);
-    image->setObjectName(name);
-    PlaceTwips(image, left, top, width, height);
-    return image;
+    return Placed(new QSvgWidget(picture, parent), name, left, top, width, height);
 }
 
 namespace {
