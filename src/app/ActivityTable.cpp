@@ -2,12 +2,9 @@
 
 #include "frmBee.h"
 #include "frmEdit.h"
-<<<<<<< HEAD
 #include "frmOrder.h"
 #include "frmRevue.h"
-=======
 #include "frmScram.h"
->>>>>>> scram
 #include "frmType.h"
 
 namespace lexaroo {
