@@ -151,7 +151,7 @@ void frmAlien::PresentWord()
 // a guess.
 QWidget* frmAlien::FirstControl() { return this; }
 
-void frmAlien::LetterEntry(int tile, int /*typedChar*/)
+void frmAlien::LetterEntry(int tile, int typedChar)
 {
     // A finished word, a lost ship and a letter already guessed take no
     // guess, and say nothing.
@@ -167,15 +167,15 @@ void frmAlien::LetterEntry(int tile, int /*typedChar*/)
 
     const QString& word = run_.Word();
     const bool inWord = std::any_of(word.begin(), word.end(), [&](QChar c) {
-        return LetterMatches(c, tile, 0, state_.ListCase, CaseRule::CaseBlind);
+        return LetterMatches(c, tile, typedChar, state_.ListCase, CaseRule::CaseBlind);
     });
     if (inWord)
-        RightLetter(tile);
+        RightLetter(tile, typedChar);
     else
         WrongLetter(FoldCode(guessed->text().at(0).unicode()));
 }
 
-void frmAlien::RightLetter(int tile)
+void frmAlien::RightLetter(int tile, int typedChar)
 {
     PlaySoundData(platform_, sndRaise_, kSoundNoWait);
     RiseToShip();
@@ -184,7 +184,7 @@ void frmAlien::RightLetter(int tile)
 
     const QString& word = run_.Word();
     for (int k = 0; k < word.size(); ++k) {
-        if (!LetterMatches(word[k], tile, 0, state_.ListCase, CaseRule::CaseBlind))
+        if (!LetterMatches(word[k], tile, typedChar, state_.ListCase, CaseRule::CaseBlind))
             continue;
         masked_[k] = word[k];
         ++lettersRevealed_;

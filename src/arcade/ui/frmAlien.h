@@ -33,7 +33,7 @@ private:
     QWidget* FirstControl() override;
     void LetterEntry(int tile, int typedChar) override;
 
-    void RightLetter(int tile);
+    void RightLetter(int tile, int typedChar);
     void WrongLetter(int code);
     void RiseToShip();
     void FlyAway();
