@@ -2,6 +2,8 @@
 
 #include "frmBee.h"
 #include "frmEdit.h"
+#include "frmHat.h"
+#include "frmWorm.h"
 
 namespace lexaroo {
 
@@ -20,9 +22,9 @@ QVector<ActivityEntry> MakeActivityTable()
         {0, {QStringLiteral("Typewriter"), 11}, nullptr},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
-        {3, {QStringLiteral("Magic Hat"), 3}, nullptr},
+        {3, {QStringLiteral("Magic Hat"), 3}, Opens<frmHat>()},
         {4, {QStringLiteral("Scrambled Word"), 4}, nullptr},
-        {5, {QStringLiteral("Word Worm"), 5}, nullptr},
+        {5, {QStringLiteral("Word Worm"), 5}, Opens<frmWorm>()},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
         {7, {QStringLiteral("Word Order"), 7}, nullptr},
         {8, {QStringLiteral("Find a Word"), 8}, nullptr},

@@ -38,6 +38,8 @@ public:
     void PlayFile(const QString& path) override;
     // How a played image is written in the log; defaults to "<N bytes>".
     void Name(const QByteArray& image, const QString& name) { names_.push_back({image, name}); }
+    // Called as each sound starts, so a test can look at the window then.
+    std::function<void()> onPlay;
 
 private:
     QString NameOf(const QByteArray& image) const;
@@ -66,6 +68,8 @@ public:
     void SetTimeOfDay(double t) { now_ = t; }
     // Timers made by this clock that are running now.
     int ActiveTimers() const;
+    // Called as each pause starts, so a test can look at the window then.
+    std::function<void()> onPause;
 
 private:
     friend class FakeTimer;

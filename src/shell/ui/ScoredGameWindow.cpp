@@ -28,9 +28,11 @@ void ScoredGameWindow::MakeNextWordButton(int left, int top, int width, int heig
     connect(cmdOK, &QPushButton::clicked, this, &ScoredGameWindow::NextWordClick);
 }
 
-void ScoredGameWindow::MakeWordsLeft(int left, int top)
+void ScoredGameWindow::MakeWordsLeft(int left, int top) { PlaceWordsLeft(this, left, top); }
+
+void ScoredGameWindow::PlaceWordsLeft(QWidget* parent, int left, int top)
 {
-    lblLeft = MakeLabel(this, QStringLiteral("lblLeft"), QString(), left, top, 735, 495);
+    lblLeft = MakeLabel(parent, QStringLiteral("lblLeft"), QString(), left, top, 735, 495);
     lblLeft->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
     lblLeft->setAlignment(Qt::AlignCenter);
     LookBox(lblLeft);
@@ -38,8 +40,14 @@ void ScoredGameWindow::MakeWordsLeft(int left, int top)
 
 void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks)
 {
+    PlaceScorePanel(this, left, top, fill, marks);
+}
+
+void ScoredGameWindow::PlaceScorePanel(QWidget* parent, int left, int top, const QColor& fill,
+                                       const QColor& marks)
+{
     constexpr int kWidth = 2415, kHeight = 495, kMarkWidth = 495;
-    pnlScore = new PercentBar(this);
+    pnlScore = new PercentBar(parent);
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
     pnlScore->setFillColor(fill);
     PlaceTwips(pnlScore, left, top, kWidth, kHeight);
@@ -56,13 +64,31 @@ void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, con
     };
     const QFont font = DesignFont(QStringLiteral("Arial"), 9.75, true);
     for (const Mark& m : marksAt) {
-        auto* label = MakeLabel(this, ArrayName(QStringLiteral("Label1"), m.index),
+        auto* label = MakeLabel(parent, ArrayName(QStringLiteral("Label1"), m.index),
                                 QString::fromLatin1(m.text), m.left, top + kHeight + 45, kMarkWidth,
                                 255);
         label->setFont(font);
         label->setAlignment(m.align | Qt::AlignTop);
         LookCaption(label, marks);
     }
+}
+
+QGroupBox* ScoredGameWindow::MakeWordsLeftFrame(int left, int top, int width, int height,
+                                                int labelLeft, int labelTop)
+{
+    QGroupBox* frame = MakeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Words Left"), left,
+                                 top, width, height);
+    PlaceWordsLeft(frame, labelLeft, labelTop);
+    return frame;
+}
+
+QGroupBox* ScoredGameWindow::MakeScoreFrame(int left, int top, int width, int height, int barLeft,
+                                            int barTop, const QColor& fill, const QColor& marks)
+{
+    QGroupBox* frame =
+        MakeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Score"), left, top, width, height);
+    PlaceScorePanel(frame, barLeft, barTop, fill, marks);
+    return frame;
 }
 
 void ScoredGameWindow::MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, int stopLeft,
@@ -81,10 +107,7 @@ void ScoredGameWindow::MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, 
 
 QGroupBox* ScoredGameWindow::MakeChoiceFrame(int left, int top, int width, int height)
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("fraChoice"));
-    PlaceTwips(frame, left, top, width, height);
-    return frame;
+    return MakeFrame(this, QStringLiteral("fraChoice"), QString(), left, top, width, height);
 }
 
 void ScoredGameWindow::MakeLetterTiles(const QColor& text, int widthTwips, int heightTwips)

@@ -31,6 +31,13 @@ protected:
     void MakeNextWordButton(int left, int top, int width, int height);
     void MakeWordsLeft(int left, int top);
     void MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks);
+    // The same in their frames: `Frame3` captioned "Words Left" with the
+    // label at (labelLeft, labelTop) inside it, and `Frame2` captioned
+    // "Score" with the bar at (barLeft, barTop).
+    QGroupBox* MakeWordsLeftFrame(int left, int top, int width, int height, int labelLeft,
+                                  int labelTop);
+    QGroupBox* MakeScoreFrame(int left, int top, int width, int height, int barLeft, int barTop,
+                              const QColor& fill, const QColor& marks);
     // Help and Stop, on the window or in a frame of the game's.
     void MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, int stopLeft, int stopTop);
     // The frame `fraChoice` on the window, holding Help and Stop.
@@ -83,6 +90,9 @@ protected:
     LetterTiles* tiles = nullptr;
 
 private:
+    void PlaceWordsLeft(QWidget* parent, int left, int top);
+    void PlaceScorePanel(QWidget* parent, int left, int top, const QColor& fill,
+                         const QColor& marks);
     void NextWord();
     void NextWordClick();
     void EndWord(const std::function<void()>& addPoints);

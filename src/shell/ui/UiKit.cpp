@@ -80,6 +80,22 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+void FitWidthToText(QLabel* label)
+{
+    constexpr int kAir = 4; // pixels each side, so letters never touch the border
+    label->resize(label->sizeHint().width() + 2 * kAir, label->height());
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
+                     int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    PlaceTwips(frame, left, top, width, height);
+    return frame;
+}
+
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                const QString& caption, int left, int top, int width, int height)
 {

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 using namespace lexaroo;
 using lexaroo::fakes::FakePlatform;
@@ -32,6 +34,22 @@ TEST(ShuffleOrder, IsAPermutation)
         EXPECT_EQ(*seen.begin(), 1);
         EXPECT_EQ(*seen.rbegin(), 20);
     }
+}
+
+TEST(ShuffleOrder, FillsOnlyTheRoomAnOrderHas)
+{
+    // A word's letters may outnumber a list's words; a list's order never
+    // takes more than it holds.
+    MtRandom r(5);
+    std::vector<int> letters(176, 0);
+    ShuffleOrder(r, 175, letters);
+    EXPECT_EQ(std::set<int>(letters.begin() + 1, letters.end()).size(), 175u);
+    EXPECT_EQ(*std::max_element(letters.begin(), letters.end()), 175);
+    WordOrder order{};
+    ShuffleOrder(r, 40, order);
+    EXPECT_EQ(std::set<int>(order.begin() + 1, order.end()), (std::set<int>{
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+        26, 27, 28, 29, 30}));
 }
 
 TEST(ShuffleOrder, EachPositionIsUniform)
