@@ -60,14 +60,16 @@ void frmHat::BuildHat()
     LookBox(lblWord);
     lblWord->hide();
 
-    // The puff of cloud over the hat, in front of the word.
+    // The puff of cloud over the hat, in front of the word. Its left and
+    // upper right ovals reach out over the whole row where the word shows,
+    // from its left end to the width of a long word.
     struct Puff {
         Shape::Kind kind;
         int left, top, width, height;
     };
     const Puff puffs[5] = {
-        {Shape::Kind::Oval, 600, 360, 2295, 2055},   {Shape::Kind::Oval, 240, 1080, 1815, 1575},
-        {Shape::Kind::Oval, 2040, 360, 1455, 975},   {Shape::Kind::Square, 1080, 1080, 1935, 1575},
+        {Shape::Kind::Oval, 600, 360, 2295, 2055},   {Shape::Kind::Oval, 0, 240, 2000, 1455},
+        {Shape::Kind::Oval, 2040, 360, 1815, 1095},  {Shape::Kind::Square, 1080, 1080, 1935, 1575},
         {Shape::Kind::Oval, 1560, 1080, 2175, 1575},
     };
     for (int i = 0; i < 5; ++i) {

@@ -4,9 +4,9 @@
 
 namespace lexaroo {
 
-// A filled shape of a window's design: a rectangle, a square
-// centred in its box, an oval, or a rounded rectangle. It only draws; clicks
-// go through to whatever lies behind it.
+// A filled shape of a window's design: a rectangle, a square centred in its
+// box, an oval, or a rounded rectangle. It only draws; clicks go through to
+// whatever lies behind it.
 class Shape : public QWidget {
     Q_OBJECT
 public:

@@ -168,6 +168,34 @@ private slots:
         QVERIFY(!drive->Enabled("cmdFlash"));
     }
 
+    void theCloudHidesTheWordsPlace_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("short") << "cat";
+        QTest::newRow("fifteen letters") << "extraordinarily";
+    }
+    void theCloudHidesTheWordsPlace()
+    {
+        QFETCH(QString, word);
+        SetList({word});
+        Open();
+        QList<QImage> puffs;
+        fake->clock.onPause = [&] {
+            if (CloudsShown() == 5)
+                puffs << hat->grab().toImage();
+        };
+        Flash();
+        QCOMPARE(puffs.size(), 2);
+        // Where the word shows, the puffs were all white.
+        const QRect place = drive->Find<QLabel>("lblWord").geometry();
+        for (const QImage& puff : puffs) {
+            const QImage area = puff.copy(place).convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < area.height(); ++y)
+                for (int x = 0; x < area.width(); ++x)
+                    QCOMPARE(area.pixelColor(x, y), QColor(Qt::white));
+        }
+    }
+
     void sayWordAndRecordingDecideWhatHappensWhileTheWordShows_data()
     {
         QTest::addColumn<int>("say");
