@@ -3,6 +3,7 @@
 #include "frmBee.h"
 #include "frmEdit.h"
 #include "frmHat.h"
+#include "frmType.h"
 #include "frmWorm.h"
 
 namespace lexaroo {
@@ -19,7 +20,7 @@ template <class Window> auto Opens()
 QVector<ActivityEntry> MakeActivityTable()
 {
     return {
-        {0, {QStringLiteral("Typewriter"), 11}, nullptr},
+        {0, {QStringLiteral("Typewriter"), 11}, Opens<frmType>()},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
         {3, {QStringLiteral("Magic Hat"), 3}, Opens<frmHat>()},
