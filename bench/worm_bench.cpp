@@ -1,7 +1,8 @@
 // Word Worm: the time from an arrow key to the two cells that change being
-// painted (and flushed to the screen). Runs on whatever Qt platform is set:
-// offscreen, or a real X server such as Xvfb (QT_QPA_PLATFORM=xcb). The
-// game runs on the fake platform, so no sound or pause is timed.
+// painted (and flushed to the screen), as its median and 99th percentile.
+// Offscreen unless another platform is asked for (QT_QPA_PLATFORM=xcb on
+// Xvfb draws through a real X server). The game runs on the fake platform,
+// so no sound or pause is timed.
 #include "FakePlatform.h"
 #include "GameState.h"
 #include "UiKit.h"
@@ -83,6 +84,8 @@ BENCHMARK(BM_WormKeyToCellsPainted)->Unit(benchmark::kMicrosecond)->Iterations(3
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);

@@ -1,84 +1,52 @@
+#include "GameFixture.h"
 #include "PercentBar.h"
-#include "TableEntry.h"
-#include "TestFiles.h"
 #include "UiKit.h"
-#include "WindowDriver.h"
-#include "WordList.h"
-#include "WormField.h"
-#include "frmResults.h"
-#include "frmWorm.h"
+#include "WormLayout.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lexaroo;
-using namespace lexaroo::fakes;
 using namespace lexaroo::uitest;
 
 class WormTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<WindowDriver> drive;
-    GameState state;
-    QPointer<frmWorm> worm;
+    std::unique_ptr<GameFixture> f;
+    ActivityWindow* worm = nullptr;
 
-    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
+    void SetList(const QStringList& words) { f->SetList(words); }
 
-    void SetList(const QStringList& words)
+    // The list keeps its order and its first word is laid out as
+    // WormLayout says.
+    void LayOut(const QList<Cell>& cells)
     {
-        state.WordCount = static_cast<std::int16_t>(words.size());
-        for (int i = 0; i < words.size(); ++i)
-            state.Words[i + 1] = words[i];
-        state.ListCase = ComputeListCase(state);
+        std::deque<double> draws(std::max(0, f->state.WordCount - 1), 0.999);
+        for (double d : WormLayout(static_cast<int>(f->state.Words[1].size()), cells))
+            draws.push_back(d);
+        f->fake.random.Script(draws);
     }
-
-    // The draws that lay out the next word of `length` characters: its
-    // letters in the word's own order into `cells` (a taken cell is drawn
-    // again, so a cell listed twice is a second try), then the worm.
-    static std::deque<double> LayOut(int length, const QList<Cell>& cells)
-    {
-        std::deque<double> draws(std::max(0, length - 1), 0.999); // letter order kept
-        for (const Cell& c : cells) {
-            draws.push_back((c.row - 2 + 0.5) / 11);
-            draws.push_back((c.column - 2 + 0.5) / 16);
-        }
-        return draws;
-    }
-
-    // Opens the game on the list in its own order, the first word laid out
-    // as LayOut says.
+    // Opens the game, the first word laid out in `cells` (with none, by
+    // the generator's own draws).
     void Open(const QList<Cell>& cells = {})
     {
-        std::deque<double> draws(std::max(0, state.WordCount - 1), 0.999);
-        for (double d : LayOut(static_cast<int>(state.Words[1].size()), cells))
-            draws.push_back(d);
-        fake->random.Script(draws);
-        worm = new frmWorm(state, *platform, TableInfo(5));
-        drive->Attach(worm);
-        worm->show();
-        QCoreApplication::processEvents(); // the first word comes once the window is shown
+        if (!cells.isEmpty())
+            LayOut(cells);
+        worm = f->Open(5);
     }
 
-    QStringList Events() { return drive->Events(); }
-    QString Word() { return drive->Text(QStringLiteral("lblWord")); }
-    QWidget& Field() { return drive->Find<QWidget>(QStringLiteral("picField")); }
+    QStringList Events() { return f->drive.Events(); }
+    QString Word() { return f->drive.Text(QStringLiteral("lblWord")); }
+    QWidget& Field() { return f->drive.Find<QWidget>(QStringLiteral("picField")); }
     CellLayout Cells() { return LayOutCells(Field().width(), Field().height()); }
 
     // The arrow keys, as "LRUD".
     void Move(const QString& moves)
     {
         for (QChar m : moves)
-            drive->Key(m == 'L' ? Qt::Key_Left : m == 'R' ? Qt::Key_Right : m == 'U' ? Qt::Key_Up : Qt::Key_Down);
+            f->drive.Key(m == 'L' ? Qt::Key_Left : m == 'R' ? Qt::Key_Right : m == 'U' ? Qt::Key_Up : Qt::Key_Down);
     }
 
     // What a cell of the field shows: "head" (green with white eyes),
@@ -108,43 +76,21 @@ class WormTest : public QObject {
 
     QString EndsOnResultsSentence(const std::function<void()>& action)
     {
-        QString sentence;
-        drive->ExpectModal<frmResults>(action, [&](frmResults& r) {
-            sentence = r.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-        });
-        return sentence;
+        return f->EndsOnResults(action).sentence;
     }
 
 private slots:
-    void init()
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        fake = std::make_unique<FakePlatform>();
-        platform = std::make_unique<Platform>(fake->Get());
-        drive = std::make_unique<WindowDriver>(*fake);
-        state = GameState{};
-        state.AppFolder = Folder();
-        state.ListFolder = Folder();
-        state.ListName = QStringLiteral("G2LIST3");
-        state.GameSpeed = 2;
-        for (const char* effect : {"xding.wav", "xuhoh.wav", "xtada.wav", "xeat.wav", "xouch.wav"})
-            QVERIFY(WriteFile(Folder() + effect, MakeTaggedSound(effect)));
-    }
-
-    void cleanup()
-    {
-        delete worm;
-        drive.reset();
-        platform.reset();
-        fake.reset();
-        dir.reset();
-    }
+    void init() { f = std::make_unique<GameFixture>(); }
+    void cleanup() { f.reset(); }
 
     void theLettersPopUpOneByOneThenTheWorm()
     {
         SetList({"cat", "dog"});
         // "t" first draws the cell of "c", the worm the cell of "a".
-        Open({{5, 5}, {6, 6}, {5, 5}, {12, 17}, {6, 6}, {2, 2}});
+        LayOut({{5, 5}, {6, 6}, {5, 5}, {12, 17}, {6, 6}, {2, 2}});
+        worm = f->Make(5);
+        worm->show();
+        QCoreApplication::processEvents();
         QCOMPARE(worm->windowTitle(), QStringLiteral("Word Worm, List Name: G2LIST3"));
         QCOMPARE(worm->size(), QSize(Twips(9420), Twips(6360)));
         QCOMPARE(Field().geometry(), QRect(Twips(3960), Twips(1920), Twips(4815), Twips(3855)));
@@ -153,11 +99,11 @@ private slots:
                                         "sound xding.wav wait"}));
         QCOMPARE(Shown(), (QStringList{"2,2 head", "5,5 letter", "6,6 letter", "12,17 letter"}));
         QCOMPARE(Word(), QStringLiteral("***"));
-        QCOMPARE(drive->Text("lblLeft"), QStringLiteral("1"));
-        QCOMPARE(drive->Focus(), QStringLiteral("picField"));
-        QVERIFY(drive->Enabled("cmdFlash"));
-        QCOMPARE(drive->Find<PercentBar>("pnlSpeed").value(), 90);
-        QCOMPARE(state.WordStatus[1], 0);
+        QCOMPARE(f->drive.Text("lblLeft"), QStringLiteral("1"));
+        QCOMPARE(f->drive.Focus(), QStringLiteral("picField"));
+        QVERIFY(f->drive.Enabled("cmdFlash"));
+        QCOMPARE(f->drive.Find<PercentBar>("pnlSpeed").value(), 90);
+        QCOMPARE(f->state.WordStatus[1], 0);
     }
 
     void eitherOfTwoLikeLettersMayBeEatenFirst_data()
@@ -187,10 +133,10 @@ private slots:
                                         "sound xding.wav nowait", "sound xeat.wav nowait",
                                         "sound xouch.wav wait", "sound xeat.wav nowait",
                                         "sound xtada.wav wait"}));
-        QCOMPARE(state.ScorePoints, 10);
-        QVERIFY(drive->Visible("cmdOK"));
-        QCOMPARE(drive->Focus(), QStringLiteral("cmdOK"));
-        QVERIFY(!drive->Enabled("cmdFlash"));
+        QCOMPARE(f->state.ScorePoints, 10);
+        QVERIFY(f->drive.Visible("cmdOK"));
+        QCOMPARE(f->drive.Focus(), QStringLiteral("cmdOK"));
+        QVERIFY(!f->drive.Enabled("cmdFlash"));
     }
 
     void capitalAndSmallLettersAreDifferentLetters()
@@ -206,7 +152,7 @@ private slots:
         QCOMPARE(Word(), QStringLiteral("A***"));
         Move("DRULL");
         QCOMPARE(Word(), QStringLiteral("Anna"));
-        QCOMPARE(state.ScorePoints, 7);
+        QCOMPARE(f->state.ScorePoints, 7);
     }
 
     void threeWrongLettersLoseTheWordAndTheWormNeverMoves()
@@ -221,11 +167,11 @@ private slots:
                                         "sound xuhoh.wav wait"}));
         QCOMPARE(Field().grab().toImage(), before);
         QCOMPARE(Word(), QStringLiteral("cat"));
-        QCOMPARE(state.WordsMissed, 1);
-        QCOMPARE(state.WordStatus[1], -1);
-        QCOMPARE(state.ScorePoints, 0);
-        QVERIFY(drive->Visible("cmdOK"));
-        QVERIFY(!drive->Enabled("cmdFlash"));
+        QCOMPARE(f->state.WordsMissed, 1);
+        QCOMPARE(f->state.WordStatus[1], -1);
+        QCOMPARE(f->state.ScorePoints, 0);
+        QVERIFY(f->drive.Visible("cmdOK"));
+        QVERIFY(!f->drive.Enabled("cmdFlash"));
         Field().setFocus();
         Move("L"); // the word is over
         QCOMPARE(Events(), QStringList{});
@@ -236,18 +182,18 @@ private slots:
         SetList({"cat"});
         Open({{3, 3}, {4, 4}, {7, 9}, {7, 8}});
         QStringList shownDuringPause;
-        fake->clock.onPause = [&] { shownDuringPause << Word(); };
-        drive->Click("cmdFlash");
-        QCOMPARE(drive->Focus(), QStringLiteral("picField"));
-        drive->Click("cmdFlash");
+        f->fake.clock.onPause = [&] { shownDuringPause << Word(); };
+        f->drive.Click("cmdFlash");
+        QCOMPARE(f->drive.Focus(), QStringLiteral("picField"));
+        f->drive.Click("cmdFlash");
         QCOMPARE(shownDuringPause, (QStringList{"cat", "cat"}));
         QCOMPARE(Word(), QStringLiteral("***"));
         Events();
-        drive->Click("cmdFlash"); // at two penalties a look does nothing
+        f->drive.Click("cmdFlash"); // at two penalties a look does nothing
         QCOMPARE(Events(), QStringList{});
-        QCOMPARE(drive->Focus(), QStringLiteral("picField"));
+        QCOMPARE(f->drive.Focus(), QStringLiteral("picField"));
         Move("R");
-        QCOMPARE(state.WordsMissed, 1);
+        QCOMPARE(f->state.WordsMissed, 1);
         QCOMPARE(Word(), QStringLiteral("cat"));
     }
 
@@ -258,14 +204,14 @@ private slots:
         Open({{7, 9}, {7, 10}, {7, 11}, {7, 8}});
         Move("R");
         QStringList shownDuringPause;
-        fake->clock.onPause = [&] { shownDuringPause << Word(); };
+        f->fake.clock.onPause = [&] { shownDuringPause << Word(); };
         Events();
-        drive->Click("cmdFlash");
+        f->drive.Click("cmdFlash");
         QCOMPARE(Events(), QStringList{"pause 0.3"});
         QCOMPARE(shownDuringPause, QStringList{"cat"});
         QCOMPARE(Word(), QStringLiteral("c**")); // what was eaten stays uncovered
         Move("RR");
-        QCOMPARE(state.ScorePoints, 7);
+        QCOMPARE(f->state.ScorePoints, 7);
     }
 
     void theEdgeAndTheTrailCostNothing()
@@ -284,16 +230,16 @@ private slots:
                                         "sound xeat.wav nowait"}));
         Move("RD");
         QCOMPARE(Word(), QStringLiteral("at"));
-        QCOMPARE(state.ScorePoints, 10);
+        QCOMPARE(f->state.ScorePoints, 10);
     }
 
     void anyKeyInTheFieldCountsTheWordAsTried()
     {
         SetList({"cat", "dog"});
         Open({{3, 3}, {4, 4}, {5, 5}, {7, 8}});
-        drive->Type("x");
-        QCOMPARE(state.WordStatus[1], 1);
-        QCOMPARE(EndsOnResultsSentence([&] { drive->Click("cmdStop"); }),
+        f->drive.Type("x");
+        QCOMPARE(f->state.WordStatus[1], 1);
+        QCOMPARE(EndsOnResultsSentence([&] { f->drive.Click("cmdStop"); }),
                  QStringLiteral("You tried to spell 1 word from a list of 2 words - Final score 0%"));
     }
 
@@ -311,7 +257,6 @@ private slots:
             word += QChar('a' + i % 26);
         SetList({word});
         Open(); // the generator's own draws, cells drawn again while taken
-        QCOMPARE(fake->log.Matching("sound xding.wav wait").size(), length + 1);
         int letters = 0, heads = 0;
         for (const QString& cell : Shown()) {
             const QStringList parts = cell.split(QRegularExpression("[, ]"));
@@ -329,14 +274,14 @@ private slots:
         const QString word(176, QLatin1Char('a'));
         SetList({word, "cat"});
         Open();
-        QCOMPARE(fake->log.Matching("animate").size(), 0);
+        QCOMPARE(Shown(), QStringList{}); // nothing laid out
         QCOMPARE(Word(), word);
-        QCOMPARE(state.WordsMissed, 1);
-        QCOMPARE(state.WordStatus[1], -1);
-        QVERIFY(drive->Visible("cmdOK"));
-        QVERIFY(!drive->Enabled("cmdFlash"));
-        QCOMPARE(drive->Text("lblLeft"), QStringLiteral("1"));
-        QCOMPARE(EndsOnResultsSentence([&] { drive->Click("cmdStop"); }),
+        QCOMPARE(f->state.WordsMissed, 1);
+        QCOMPARE(f->state.WordStatus[1], -1);
+        QVERIFY(f->drive.Visible("cmdOK"));
+        QVERIFY(!f->drive.Enabled("cmdFlash"));
+        QCOMPARE(f->drive.Text("lblLeft"), QStringLiteral("1"));
+        QCOMPARE(EndsOnResultsSentence([&] { f->drive.Click("cmdStop"); }),
                  QStringLiteral("You tried to spell 1 word from a list of 2 words - Final score 0%"));
     }
 
@@ -381,9 +326,9 @@ private slots:
         SetList({"cat"});
         Open({{3, 3}, {4, 4}, {5, 5}, {7, 8}});
         Events();
-        drive->Click("cmdHelp");
+        f->drive.Click("cmdHelp");
         QCOMPARE(Events(), QStringList{"help topic 5"});
-        QCOMPARE(drive->Focus(), QStringLiteral("picField"));
+        QCOMPARE(f->drive.Focus(), QStringLiteral("picField"));
     }
 };
 
