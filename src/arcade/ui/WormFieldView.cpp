@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace lexaroo {
 
@@ -67,14 +68,17 @@ void WormFieldView::DrawCell(QPainter& painter, Cell cell)
     } else if (value == kCellBody) {
         painter.drawPixmap(box.topLeft(), picBody_);
     } else if (value > kCellBody) {
-        // Centred by its own width, its top at the cell's top. Kept inside
-        // its cell, so a cell looks the same however much is repainted.
+        // Centred by its own width, its top at the cell's top; raised a
+        // little where the font is taller than the cell, so a tail (g, y)
+        // still fits. Kept inside its cell, so a cell looks the same however
+        // much is repainted.
         const QString letter(QChar(static_cast<char16_t>(value)));
         const QFontMetrics metrics(letterFont_);
+        const int baseline = std::min(metrics.ascent(), box.height() - metrics.descent());
         painter.save();
         painter.setClipRect(box);
         painter.drawText(box.left() + (box.width() - metrics.horizontalAdvance(letter)) / 2,
-                         box.top() + metrics.ascent(), letter);
+                         box.top() + baseline, letter);
         painter.restore();
     }
 }
