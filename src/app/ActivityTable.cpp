@@ -3,6 +3,9 @@
 #include "frmBee.h"
 #include "frmEdit.h"
 #include "frmHat.h"
+#include "frmOrder.h"
+#include "frmRevue.h"
+#include "frmScram.h"
 #include "frmType.h"
 #include "frmWorm.h"
 
@@ -24,13 +27,13 @@ QVector<ActivityEntry> MakeActivityTable()
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
         {3, {QStringLiteral("Magic Hat"), 3}, Opens<frmHat>()},
-        {4, {QStringLiteral("Scrambled Word"), 4}, nullptr},
+        {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
         {5, {QStringLiteral("Word Worm"), 5}, Opens<frmWorm>()},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
-        {7, {QStringLiteral("Word Order"), 7}, nullptr},
+        {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, nullptr},
         {9, {QStringLiteral("Cross Words"), 9}, nullptr},
-        {10, {QStringLiteral("List Review"), 12}, nullptr},
+        {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
     };
 }
 

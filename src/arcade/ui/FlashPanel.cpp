@@ -16,18 +16,15 @@ namespace {
 constexpr int kSlowest = 20;
 }
 
-FlashPanel::FlashPanel(QWidget* window, GameState& state, Platform& platform, int left, int top,
-                       int width, int height, int flashLeft, int barLeft, const QColor& fill)
-    : QObject(window), state_(state), platform_(platform)
+FlashPanel::FlashPanel(QGroupBox* frame, GameState& state, Platform& platform, int flashLeft,
+                       int barLeft)
+    : QObject(frame), state_(state), platform_(platform)
 {
-    Frame1 = MakeFrame(window, QStringLiteral("Frame1"), QString(), left, top, width, height);
-    LookFrame(Frame1, fill);
-
-    cmdFlash = MakeButton(Frame1, QStringLiteral("cmdFlash"), QStringLiteral("&Flash Word"),
+    cmdFlash = MakeButton(frame, QStringLiteral("cmdFlash"), QStringLiteral("&Flash Word"),
                           flashLeft, 240, 1935, 495);
     cmdFlash->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
 
-    pnlSpeed = new PercentBar(Frame1);
+    pnlSpeed = new PercentBar(frame);
     pnlSpeed->setObjectName(QStringLiteral("pnlSpeed"));
     PlaceTwips(pnlSpeed, barLeft, 840, 2415, 375);
 
@@ -38,13 +35,13 @@ FlashPanel::FlashPanel(QWidget* window, GameState& state, Platform& platform, in
     const int lefts[2] = {barLeft - 120, barLeft + 1920};
     const Qt::Alignment aligns[2] = {Qt::AlignLeft, Qt::AlignRight};
     for (int i = 0; i < 2; ++i) {
-        Label1[i] = MakeLabel(Frame1, ArrayName(QStringLiteral("Label1"), i),
+        Label1[i] = MakeLabel(frame, ArrayName(QStringLiteral("Label1"), i),
                               QString::fromLatin1(captions[i]), lefts[i], 1200, 615, 255);
         Label1[i]->setFont(font);
         Label1[i]->setAlignment(aligns[i] | Qt::AlignVCenter);
         LookCaption(Label1[i], QBColor(0));
     }
-    spnSpeed = new SpinButton(Frame1, QStringLiteral("spnSpeed"));
+    spnSpeed = new SpinButton(frame, QStringLiteral("spnSpeed"));
     PlaceTwips(spnSpeed, barLeft + 840, 1200, 735, 255);
     connect(spnSpeed, &SpinButton::SpinDown, this, &FlashPanel::Slower);
     connect(spnSpeed, &SpinButton::SpinUp, this, &FlashPanel::Faster);

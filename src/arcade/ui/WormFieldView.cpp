@@ -1,5 +1,6 @@
 #include "WormFieldView.h"
 
+#include "Pictures.h"
 #include "UiKit.h"
 
 #include <QKeyEvent>
@@ -35,8 +36,8 @@ void WormFieldView::LayOut()
     cells_ = LayOutCells(width(), height());
     const QSize cell(cells_.width, cells_.height);
     const double ratio = devicePixelRatioF();
-    picWorm_ = RenderCellPicture(QStringLiteral(":/pictures/worm-head.svg"), cell, ratio);
-    picBody_ = RenderCellPicture(QStringLiteral(":/pictures/worm-body.svg"), cell, ratio);
+    picWorm_ = RenderCellPicture(PicturePath(QStringLiteral("worm-head")), cell, ratio);
+    picBody_ = RenderCellPicture(PicturePath(QStringLiteral("worm-body")), cell, ratio);
 }
 
 void WormFieldView::DrawCells(std::initializer_list<Cell> cells)

@@ -3,11 +3,13 @@
 #include "FlashPanel.h"
 #include "LetterTiles.h"
 #include "Looks.h"
-#include "Shape.h"
+#include "Pictures.h"
+#include "Shapes.h"
 #include "UiKit.h"
 #include "WordList.h"
 #include "WordMask.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,18 @@ const QColor kFrameFill(192, 192, 255);
 const QColor kHatGrey(128, 128, 128);
 const QColor kBand(255, 128, 128);
 const QColor kTitleText(192, 255, 255);
+
+// A filled rectangle without a border: the hat's parts, the cloud's middle.
+QFrame* MakeBlock(QWidget* parent, const QString& name, const QColor& fill, int left, int top,
+                  int width, int height)
+{
+    auto* block = new QFrame(parent);
+    block->setObjectName(name);
+    block->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LookPlate(block, fill, fill, 0);
+    PlaceTwips(block, left, top, width, height);
+    return block;
+}
 } // namespace
 
 frmHat::frmHat(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
@@ -35,8 +49,7 @@ void frmHat::BuildWindow()
 {
     setObjectName(QStringLiteral("frmHat"));
     SetUpWindow(this, 7200, 6510, kBackground);
-    // A 3-pixel line between the play area and the panel.
-    MakeShape(this, QStringLiteral("Line1"), Shape::Kind::Rectangle, QBColor(0), 3945, 120, 45, 6240);
+    MakeLine(this, QStringLiteral("Line1"), 3960, 120, 3960, 6360, QBColor(0), 3);
     BuildHat();
     MakeLetterTiles(QBColor(0));
     tiles->PlaceRows(360, 4560, 7, 480, 480);
@@ -47,12 +60,9 @@ void frmHat::BuildHat()
 {
     // The hat stands upside down, its brim on top; the band runs across the
     // top of the crown.
-    Shape2 = MakeShape(this, QStringLiteral("Shape2"), Shape::Kind::Rectangle, kHatGrey, 840, 2640,
-                       2295, 255);
-    Shape1 = MakeShape(this, QStringLiteral("Shape1"), Shape::Kind::Rectangle, kHatGrey, 1080, 2880,
-                       1815, 1545);
-    Shape3 = MakeShape(this, QStringLiteral("Shape3"), Shape::Kind::Rectangle, kBand, 1080, 2880,
-                       1815, 375);
+    Shape2 = MakeBlock(this, QStringLiteral("Shape2"), kHatGrey, 840, 2640, 2295, 255);
+    Shape1 = MakeBlock(this, QStringLiteral("Shape1"), kHatGrey, 1080, 2880, 1815, 1545);
+    Shape3 = MakeBlock(this, QStringLiteral("Shape3"), kBand, 1080, 2880, 1815, 375);
 
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 120, 720, 495, 495);
     lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
@@ -60,55 +70,51 @@ void frmHat::BuildHat()
     LookBox(lblWord);
     lblWord->hide();
 
-    // The puff of cloud over the hat, in front of the word. Its left and
+    // The puff of cloud over the hat, in front of the word: four ovals and,
+    // filling their middle, a square (the largest in its box). The left and
     // upper right ovals reach out over the whole row where the word shows,
     // from its left end to the width of a long word.
-    struct Puff {
-        Shape::Kind kind;
-        int left, top, width, height;
+    struct Oval {
+        int index, left, top, width, height;
     };
-    const Puff puffs[5] = {
-        {Shape::Kind::Oval, 600, 360, 2295, 2055},   {Shape::Kind::Oval, 0, 240, 2000, 1455},
-        {Shape::Kind::Oval, 2040, 360, 1815, 1095},  {Shape::Kind::Square, 1080, 1080, 1935, 1575},
-        {Shape::Kind::Oval, 1560, 1080, 2175, 1575},
+    const Oval ovals[4] = {
+        {0, 600, 360, 2295, 2055},
+        {1, 0, 240, 2000, 1455},
+        {2, 2040, 360, 1815, 1095},
+        {4, 1560, 1080, 2175, 1575},
     };
-    for (int i = 0; i < 5; ++i) {
-        const Puff& p = puffs[i];
-        shpCloud[i] = MakeShape(this, ArrayName(QStringLiteral("shpCloud"), i), p.kind, QBColor(15),
-                                p.left, p.top, p.width, p.height);
-        shpCloud[i]->hide();
-    }
+    for (const Oval& o : ovals)
+        shpCloud[o.index] = MakeRoundShape(this, ArrayName(QStringLiteral("shpCloud"), o.index), false,
+                                           o.left, o.top, o.width, o.height, QBColor(15),
+                                           QBColor(15), 0);
+    shpCloud[3] = MakeBlock(this, ArrayName(QStringLiteral("shpCloud"), 3), QBColor(15), 1260, 1080,
+                            1575, 1575);
+    for (QWidget* cloud : shpCloud)
+        cloud->hide();
 
     MakeNextWordButton(1200, 1320, 1575, 465);
 }
 
 void frmHat::BuildPanel()
 {
-    MakeShape(this, QStringLiteral("shpTitle"), Shape::Kind::RoundedRectangle, QBColor(9), 4200, 120,
-              2895, 1335);
-    const QFont titleFont = DesignFont(QStringLiteral("Comic Sans MS"), 24, true);
-    const char* const words[2] = {"Magic", "Hat"};
-    const char* const names[2] = {"lblTitle", "Label2"};
-    for (int i = 0; i < 2; ++i) {
-        auto* label = MakeLabel(this, QString::fromLatin1(names[i]), QString::fromLatin1(words[i]),
-                                4320, 180 + 480 * i, 1695, 555);
-        label->setFont(titleFont);
-        label->setAlignment(Qt::AlignCenter);
-        LookCaption(label, kTitleText);
-    }
-    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/hat.svg"), this);
+    MakeTitle(4200, 120, 2895, 1335, QBColor(9), DesignFont(QStringLiteral("Comic Sans MS"), 24, true),
+              kTitleText,
+              {{QStringLiteral("lblTitle"), QStringLiteral("Magic"), 4320, 180, 1695, 540},
+               {QStringLiteral("Label2"), QStringLiteral("Hat"), 4320, 660, 1695, 540}});
+    auto* picture = new QSvgWidget(PicturePath(QStringLiteral("hat")), this);
     picture->setObjectName(QStringLiteral("Image1"));
     PlaceTwips(picture, 6000, 240, 975, 1095);
 
-    flash_ = new FlashPanel(this, state_, platform_, 4200, 1560, 2895, 1575, 450, 240, kFrameFill);
+    QGroupBox* Frame1 = MakeFrame(QStringLiteral("Frame1"), QString(), 4200, 1560, 2895, 1575);
+    flash_ = new FlashPanel(Frame1, state_, platform_, 450, 240);
     cmdFlash = flash_->cmdFlash;
     connect(cmdFlash, &QPushButton::clicked, this, &frmHat::FlashWordClick);
 
-    LookFrame(MakeWordsLeftFrame(4200, 3240, 1455, 855, 360, 240), kFrameFill);
+    QGroupBox* Frame3 = MakeFrame(QStringLiteral("Frame3"), QStringLiteral("Words Left"), 4200, 3240,
+                                  1455, 855);
+    MakeWordsLeft(360, 240, Frame3);
 
-    Frame4 = MakeFrame(this, QStringLiteral("Frame4"), QStringLiteral("Say Word?"), 5640, 3240, 1455,
-                       855);
-    LookFrame(Frame4, kFrameFill);
+    Frame4 = MakeFrame(QStringLiteral("Frame4"), QStringLiteral("Say Word?"), 5640, 3240, 1455, 855);
     const char* const sayCaptions[2] = {"No", "Yes"};
     for (int i = 0; i < 2; ++i) {
         auto* opt = new QRadioButton(QString::fromLatin1(sayCaptions[i]), Frame4);
@@ -118,11 +124,17 @@ void frmHat::BuildPanel()
         optSay[i] = opt;
     }
 
-    LookFrame(MakeScoreFrame(4200, 4200, 2895, 1215, 240, 360, QBColor(5), QBColor(0)), kFrameFill);
+    QGroupBox* Frame2 = MakeFrame(QStringLiteral("Frame2"), QStringLiteral("Score"), 4200, 4200, 2895,
+                                  1215);
+    MakeScorePanel(240, 360, QBColor(5), QBColor(0), Frame2);
+    QGroupBox* fraChoice = MakeChoiceFrame(4320, 5520, 2655, 855);
+    MakeHelpStop(fraChoice, 120, 240, 1350, 240);
 
-    QGroupBox* choice = MakeChoiceFrame(4320, 5520, 2655, 855);
-    LookFrame(choice, kFrameFill);
-    MakeHelpStop(choice, 120, 240, 1350, 240);
+    const QFont frameFont = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);
+    for (QGroupBox* frame : {Frame1, Frame3, Frame4, Frame2, fraChoice}) {
+        frame->setFont(frameFont);
+        LookPanel(frame, kFrameFill, QBColor(0));
+    }
 }
 
 void frmHat::LoadEffects()
@@ -180,12 +192,12 @@ void frmHat::FlashWordClick()
 void frmHat::Puff()
 {
     PlaySoundData(platform_, sndPoof_, kSoundNoWait);
-    for (Shape* cloud : shpCloud) {
+    for (QWidget* cloud : shpCloud) {
         cloud->show();
         cloud->repaint();
     }
     Pause(platform_, 0.5);
-    for (Shape* cloud : shpCloud)
+    for (QWidget* cloud : shpCloud)
         cloud->hide();
     repaint();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -12,7 +13,6 @@ class QRadioButton;
 namespace lexaroo {
 
 class FlashPanel;
-class Shape;
 
 // Magic Hat: each word comes out of a magician's hat for a moment, in a
 // puff of cloud, and must then be spelled from memory with the tiles or the
@@ -38,10 +38,10 @@ private:
     void SayWordClick(int index);
     void ShowWord(const QString& text);
 
-    Shape* Shape1 = nullptr; // the crown
-    Shape* Shape2 = nullptr; // the brim
-    Shape* Shape3 = nullptr; // the band
-    std::array<Shape*, 5> shpCloud{};
+    QFrame* Shape1 = nullptr; // the crown
+    QFrame* Shape2 = nullptr; // the brim
+    QFrame* Shape3 = nullptr; // the band
+    std::array<QWidget*, 5> shpCloud{};
     QLabel* lblWord = nullptr;
     FlashPanel* flash_ = nullptr;
     QPushButton* cmdFlash = nullptr;

@@ -2,7 +2,8 @@
 
 #include "FlashPanel.h"
 #include "Looks.h"
-#include "Shape.h"
+#include "Pictures.h"
+#include "Shapes.h"
 #include "UiKit.h"
 #include "WordMask.h"
 #include "WormFieldView.h"
@@ -34,8 +35,7 @@ void frmWorm::BuildWindow()
 {
     setObjectName(QStringLiteral("frmWorm"));
     SetUpWindow(this, 9420, 6360, kBackground);
-    // A 3-pixel line between the panel and the play area.
-    MakeShape(this, QStringLiteral("Line1"), Shape::Kind::Rectangle, QBColor(0), 3345, 120, 45, 6120);
+    MakeLine(this, QStringLiteral("Line1"), 3360, 120, 3360, 6240, QBColor(0), 3);
 
     picField = new WormFieldView(this, field_);
     picField->setObjectName(QStringLiteral("picField"));
@@ -53,27 +53,33 @@ void frmWorm::BuildWindow()
 
 void frmWorm::BuildPanel()
 {
-    MakeShape(this, QStringLiteral("shpTitle"), Shape::Kind::RoundedRectangle, QBColor(14), 120, 120,
-              3135, 1575);
-    auto* title = MakeLabel(this, QStringLiteral("lblTitle"), Info().title, 240, 180, 2895, 615);
-    title->setFont(DesignFont(QStringLiteral("Comic Sans MS"), 24, true));
-    title->setAlignment(Qt::AlignCenter);
-    LookCaption(title, QBColor(0));
-    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/worm.svg"), this);
+    MakeTitle(120, 120, 3135, 1575, QBColor(14), DesignFont(QStringLiteral("Comic Sans MS"), 24, true),
+              QBColor(0), {{QStringLiteral("lblTitle"), Info().title, 240, 180, 2895, 615}});
+    auto* picture = new QSvgWidget(PicturePath(QStringLiteral("worm")), this);
     picture->setObjectName(QStringLiteral("Image2"));
     PlaceTwips(picture, 960, 840, 1335, 735);
 
-    flash_ = new FlashPanel(this, state_, platform_, 120, 1800, 3135, 1575, 600, 360, kFrameFill);
+    QGroupBox* Frame1 = MakeFrame(QStringLiteral("Frame1"), QString(), 120, 1800, 3135, 1575);
+    flash_ = new FlashPanel(Frame1, state_, platform_, 600, 360);
     cmdFlash = flash_->cmdFlash;
     connect(cmdFlash, &QPushButton::clicked, this, &frmWorm::FlashWordClick);
 
-    LookFrame(MakeWordsLeftFrame(120, 3360, 3135, 855, 1200, 240), kFrameFill);
-    LookFrame(MakeScoreFrame(120, 4200, 3135, 1215, 360, 360, QBColor(12), QBColor(0)), kFrameFill);
-    QGroupBox* choice = MakeChoiceFrame(120, 5400, 3135, 855);
-    LookFrame(choice, kFrameFill);
-    MakeHelpStop(choice, 360, 240, 1680, 240);
+    QGroupBox* Frame3 = MakeFrame(QStringLiteral("Frame3"), QStringLiteral("Words Left"), 120, 3360,
+                                  3135, 855);
+    MakeWordsLeft(1200, 240, Frame3);
+    QGroupBox* Frame2 = MakeFrame(QStringLiteral("Frame2"), QStringLiteral("Score"), 120, 4200, 3135,
+                                  1215);
+    MakeScorePanel(360, 360, QBColor(12), QBColor(0), Frame2);
+    QGroupBox* fraChoice = MakeChoiceFrame(120, 5400, 3135, 855);
+    MakeHelpStop(fraChoice, 360, 240, 1680, 240);
     // Help leaves the keys with the worm.
     connect(cmdHelp, &QPushButton::clicked, this, [this] { picField->setFocus(); });
+
+    const QFont frameFont = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);
+    for (QGroupBox* frame : {Frame1, Frame3, Frame2, fraChoice}) {
+        frame->setFont(frameFont);
+        LookPanel(frame, kFrameFill, QBColor(0));
+    }
 }
 
 void frmWorm::LoadEffects()

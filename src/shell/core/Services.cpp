@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+
 #include <algorithm>
 
 namespace lexaroo {

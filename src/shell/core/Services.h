@@ -29,9 +29,9 @@ SoundImage LoadSoundFile(GameState& state, const QString& path);
 // Plays an image; an empty one returns at once. A new sound cuts the last.
 void PlaySoundData(Platform& platform, const SoundImage& image, int waitFlag);
 
-// Fills order(1..n) with a random permutation of 1..n; n is held to the
-// room the order has (a WordOrder has room for a list, a longer one can
-// order the letters of any word).
+// Fills order(1..n) with a random permutation of 1..n. Index 0 is unused;
+// n is cut to the room the array has. Word orders and a word's letter
+// order alike.
 void ShuffleOrder(Random& random, int n, std::span<int> order);
 
 // Runs step(1)..step(steps) at a visible pace, `secondsPerStep` apart,

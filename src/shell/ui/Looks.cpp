@@ -47,17 +47,6 @@ void LookPanel(QGroupBox* frame, const QColor& fill, const QColor& caption)
             .arg(frame->objectName(), Rgb(fill), Rgb(QBColor(7)), Rgb(caption)));
 }
 
-void LookFrame(QGroupBox* frame, const QColor& fill, const QColor& caption)
-{
-    frame->setStyleSheet(
-        QStringLiteral("QGroupBox#%1 { background-color: %2; border: 1px solid %3;"
-                       " border-radius: 3px; margin-top: 7px; }"
-                       "QGroupBox#%1::title { color: %4; subcontrol-origin: margin;"
-                       " subcontrol-position: top left; left: 7px; padding: 0 2px;"
-                       " background-color: %2; }")
-            .arg(frame->objectName(), Rgb(fill), Rgb(QBColor(8)), Rgb(caption)));
-}
-
 void LookPlate(QFrame* plate, const QColor& fill, const QColor& border, int borderPixels,
                int radiusPixels)
 {

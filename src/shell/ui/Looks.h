@@ -31,10 +31,6 @@ void LookFrameCaption(QGroupBox* frame, const QColor& text = QBColor(14));
 // centred on top.
 void LookPanel(QGroupBox* frame, const QColor& fill, const QColor& caption);
 
-// A frame of a game's panel: filled, with a thin etched edge and its
-// caption at the top left, breaking the edge.
-void LookFrame(QGroupBox* frame, const QColor& fill, const QColor& caption = QBColor(0));
-
 // A filled plate with a border, optionally with rounded corners: the shapes
 // that frame words and lists.
 void LookPlate(QFrame* plate, const QColor& fill, const QColor& border = QBColor(0),

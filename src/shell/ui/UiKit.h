@@ -41,10 +41,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 // a little air on each side), the height stays.
 void FitWidthToText(QLabel* label);
 
-// A frame (group box) with an object name, caption (none when empty) and
-// design rectangle; its caption in the design's bold frame font.
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
-                     int top, int width, int height);
 // A push button showing a picture from the resources (an SVG drawn crisply at
 // any scale), with an optional caption under it.
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
@@ -60,6 +56,17 @@ struct HelpExitFrame {
 };
 HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int helpTop, int exitLeft, int exitTop);
+
+// The same frame with "&Help" and "&Stop" (`cmdHelp`, `cmdStop`), both
+// `buttonWidth` x 495 twips, side by side 240 twips from its top, in the
+// scored games' Stop font.
+struct HelpStopFrame {
+    QGroupBox* frame;
+    QPushButton* help;
+    QPushButton* stop;
+};
+HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int stopLeft, int buttonWidth);
 
 // Object name of a control-array member: "lblLetter(3)".
 QString ArrayName(const QString& base, int index);

@@ -27,7 +27,7 @@ struct Player {
     bool penaltyRule = true;
     // Lays out the list's words before the game opens, for a game that
     // scatters them at random; the list keeps its order.
-    std::function<void(GameFixture&)> layOut;
+    std::function<void(GameFixture&)> layOut = nullptr;
 };
 
 // A letter that is not the word's first, typed where that letter is due.
@@ -58,6 +58,20 @@ const std::map<int, Player>& Players()
           },
           [](GameFixture& f, const QString& word) {
               f.drive.Click(QStringLiteral("cmdFlash"));
+              f.drive.Type(WrongLetter(word).repeated(3));
+          }}},
+        {4, // Scrambled Word: serve the word from the pan, then rebuild it; a
+            // wrong first or second letter is given away.
+         {[](GameFixture& f) {
+              f.drive.Click(QStringLiteral("cmdPan"));
+              f.drive.Type(QStringLiteral("q")); // any letter entry, right or wrong
+          },
+          [](GameFixture& f, const QString& word, int penalties) {
+              f.drive.Click(QStringLiteral("cmdPan"));
+              f.drive.Type(WrongLetter(word).repeated(penalties) + word.mid(penalties));
+          },
+          [](GameFixture& f, const QString& word) {
+              f.drive.Click(QStringLiteral("cmdPan"));
               f.drive.Type(WrongLetter(word).repeated(3));
           }}},
         {5, // Word Worm: every three-letter word in a row, the worm under its
@@ -179,8 +193,10 @@ private slots:
         Start({"cat", "dog", "pig"});
         f->Open(game);
         QCOMPARE(ScoreBar(), 0);
-        QCOMPARE(f->drive.Text(QStringLiteral("lblLeft")), QStringLiteral("2"));
         play->make(*f, QStringLiteral("cat"), 0);
+        // Words Left counts the word once it is in play (Scrambled Word
+        // puts it in play when it serves it from the pan).
+        QCOMPARE(f->drive.Text(QStringLiteral("lblLeft")), QStringLiteral("2"));
         QCOMPARE(ScoreBar(), 100);
         NextWord();
         QVERIFY(!f->drive.Visible(QStringLiteral("cmdOK")));

@@ -1,6 +1,5 @@
 #include "GameFixture.h"
 #include "PercentBar.h"
-#include "Shape.h"
 #include "UiKit.h"
 
 #include <QGroupBox>
@@ -71,10 +70,12 @@ private slots:
         QCOMPARE(f->drive.Find<QWidget>("lblLetter(8)").pos(), QPoint(Twips(360 + 480), Twips(4560 + 480)));
         QCOMPARE(f->drive.Find<QWidget>("lblLetter(27)").geometry(),
                  QRect(Twips(360 + 480 * 6), Twips(4560 + 480 * 3), Twips(375), Twips(420)));
-        // The hat stands upside down, under the cloud's place.
-        QCOMPARE(f->drive.Find<Shape>("Shape2").geometry(),
+        // The hat stands upside down, under the cloud's place; the cloud's
+        // middle is the largest square in its box.
+        QCOMPARE(f->drive.Find<QWidget>("Shape2").geometry(),
                  QRect(Twips(840), Twips(2640), Twips(2295), Twips(255)));
-        QCOMPARE(f->drive.Find<Shape>("shpCloud(3)").kind(), Shape::Kind::Square);
+        QCOMPARE(f->drive.Find<QWidget>("shpCloud(3)").geometry(),
+                 QRect(Twips(1260), Twips(1080), Twips(1575), Twips(1575)));
     }
 
     void lettersBeforeTheFirstFlashAreIgnored()

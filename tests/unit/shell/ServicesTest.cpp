@@ -36,20 +36,17 @@ TEST(ShuffleOrder, IsAPermutation)
     }
 }
 
-TEST(ShuffleOrder, FillsOnlyTheRoomAnOrderHas)
+TEST(ShuffleOrder, AnyLengthWithinTheRoomGiven)
 {
-    // A word's letters may outnumber a list's words; a list's order never
-    // takes more than it holds.
+    // A letter order can be longer than a word list; a count beyond the
+    // array's room is cut to it.
     MtRandom r(5);
-    std::vector<int> letters(176, 0);
-    ShuffleOrder(r, 175, letters);
-    EXPECT_EQ(std::set<int>(letters.begin() + 1, letters.end()).size(), 175u);
-    EXPECT_EQ(*std::max_element(letters.begin(), letters.end()), 175);
-    WordOrder order{};
+    std::vector<int> order(41, 0);
     ShuffleOrder(r, 40, order);
-    EXPECT_EQ(std::set<int>(order.begin() + 1, order.end()), (std::set<int>{
-        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-        26, 27, 28, 29, 30}));
+    EXPECT_EQ(std::set<int>(order.begin() + 1, order.end()).size(), 40u);
+    std::vector<int> small(4, 0);
+    ShuffleOrder(r, 10, small);
+    EXPECT_EQ(std::set<int>(small.begin() + 1, small.end()), (std::set<int>{1, 2, 3}));
 }
 
 TEST(ShuffleOrder, EachPositionIsUniform)
