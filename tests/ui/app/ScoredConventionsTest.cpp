@@ -37,29 +37,26 @@ QString WrongLetter(const QString& word)
                                                                     : QStringLiteral("q");
 }
 
+// Say Word or Flash Word first (the first press is free), then spell; a
+// wrong letter costs a try or a penalty.
+Player HearOrSeeThenSpell()
+{
+    return {[](GameFixture& f) { f.drive.Click(QStringLiteral("cmdFlash")); },
+            [](GameFixture& f, const QString& word, int penalties) {
+                f.drive.Click(QStringLiteral("cmdFlash"));
+                f.drive.Type(WrongLetter(word).repeated(penalties) + word);
+            },
+            [](GameFixture& f, const QString& word) {
+                f.drive.Click(QStringLiteral("cmdFlash"));
+                f.drive.Type(WrongLetter(word).repeated(3));
+            }};
+}
+
 const std::map<int, Player>& Players()
 {
     static const std::map<int, Player> players{
-        {2, // Spelling Bee: Say Word, then spell; a wrong letter costs a try.
-         {[](GameFixture& f) { f.drive.Click(QStringLiteral("cmdFlash")); },
-          [](GameFixture& f, const QString& word, int penalties) {
-              f.drive.Click(QStringLiteral("cmdFlash"));
-              f.drive.Type(WrongLetter(word).repeated(penalties) + word);
-          },
-          [](GameFixture& f, const QString& word) {
-              f.drive.Click(QStringLiteral("cmdFlash"));
-              f.drive.Type(WrongLetter(word).repeated(3));
-          }}},
-        {3, // Magic Hat: Flash Word (the first look is free), then spell.
-         {[](GameFixture& f) { f.drive.Click(QStringLiteral("cmdFlash")); },
-          [](GameFixture& f, const QString& word, int penalties) {
-              f.drive.Click(QStringLiteral("cmdFlash"));
-              f.drive.Type(WrongLetter(word).repeated(penalties) + word);
-          },
-          [](GameFixture& f, const QString& word) {
-              f.drive.Click(QStringLiteral("cmdFlash"));
-              f.drive.Type(WrongLetter(word).repeated(3));
-          }}},
+        {2, HearOrSeeThenSpell()}, // Spelling Bee: Say Word
+        {3, HearOrSeeThenSpell()}, // Magic Hat: Flash Word
         {4, // Scrambled Word: serve the word from the pan, then rebuild it; a
             // wrong first or second letter is given away.
          {[](GameFixture& f) {
