@@ -108,6 +108,8 @@ public:
     QString failStart; // when set, StartRecording fails with this message
     QString failSave;
     QByteArray recordedBytes = QByteArray("RIFF-fake-recording");
+    // Called while a file plays, so a test can look at the window meanwhile.
+    std::function<void()> onPlay;
 
 private:
     EventLog& log_;
