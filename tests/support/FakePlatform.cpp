@@ -132,6 +132,8 @@ int FakeClock::ActiveTimers() const
 void FakeClock::Pause(double seconds)
 {
     log_.Add(QStringLiteral("pause %1").arg(Num(seconds)));
+    if (onPause)
+        onPause();
     Advance(seconds);
 }
 

@@ -69,6 +69,8 @@ public:
     void SetTimeOfDay(double t) { now_ = t; }
     // Timers made by this clock that are running now.
     int ActiveTimers() const;
+    // Called as each pause starts, so a test can look at the window then.
+    std::function<void()> onPause;
 
 private:
     friend class FakeTimer;

@@ -7,8 +7,8 @@
 #include "Pictures.h"
 #include "Shapes.h"
 #include "UiKit.h"
+#include "WordMask.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSvgWidget>
@@ -141,7 +141,7 @@ void frmAlien::PresentWord()
     }
     PlaceShip(kShipHome);
     imgShip->show();
-    masked_ = QString(run_.WordLength(), QLatin1Char('*'));
+    masked_ = MaskedWord(run_.Word(), 0);
     ShowWord(masked_);
     wrongGuesses_ = 0;
     lettersRevealed_ = 0;
@@ -259,17 +259,18 @@ void frmAlien::ShowWord(const QString& text)
     // The box fits its text, growing to the right from its place. A long
     // word moves it left rather than run into "Wrong Letters"; one too long
     // for the whole row is set smaller.
-    constexpr int kPadding = 10; // border and a little air, both sides together
     const int leftmost = Twips(kWordLeftmost), rightmost = Twips(kWordRightmost);
     QFont font = DesignFont(QStringLiteral("Arial"), 18, true);
-    while (font.pointSizeF() > 8
-           && QFontMetrics(font).horizontalAdvance(text) + kPadding > rightmost - leftmost)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    const int width = QFontMetrics(font).horizontalAdvance(text) + kPadding;
-    const int left = std::max(leftmost, std::min(Twips(kWordLeft), rightmost - width));
-    lblWord->setFont(font);
     lblWord->setText(text);
-    lblWord->setGeometry(left, Twips(kWordTop), width, Twips(kWordHeight));
+    for (;;) {
+        lblWord->setFont(font);
+        FitWidthToText(lblWord);
+        if (lblWord->width() <= rightmost - leftmost || font.pointSizeF() <= 8)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    lblWord->move(std::max(leftmost, std::min(Twips(kWordLeft), rightmost - lblWord->width())),
+                  Twips(kWordTop));
     lblWord->repaint();
 }
 

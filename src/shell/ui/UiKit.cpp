@@ -86,6 +86,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return Placed(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
+void FitWidthToText(QLabel* label)
+{
+    constexpr int kAir = 4; // pixels each side, so letters never touch the border
+    label->resize(label->sizeHint().width() + 2 * kAir, label->height());
+}
+
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                const QString& caption, int left, int top, int width, int height)
 {
