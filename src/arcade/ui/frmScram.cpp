@@ -124,9 +124,6 @@ void frmScram::BuildPan()
 
 void frmScram::LoadEffects()
 {
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
     sndCook_ = LoadEffect(state_, QStringLiteral("xcook.wav"));
 }
 
@@ -231,38 +228,25 @@ void frmScram::LetterEntry(int tile, int typedChar)
     if (misses_ >= 3 || !Accepting())
         return;
     run_.Attempt();
-    const QString& word = run_.Word();
-    if (LetterMatches(word[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
-        ShowAnswer(word.left(letterPosition_));
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
-        ++letterPosition_;
-        if (letterPosition_ <= run_.WordLength())
-            return;
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        WordDone(misses_);
+    if (SpellNextLetter(tile, typedChar, misses_))
         return;
-    }
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
     // A slip on the first or second letter gives that letter away; later
     // the same letter is awaited again.
     if (letterPosition_ <= 2) {
-        ShowAnswer(word.left(letterPosition_));
+        ShowMade(letterPosition_);
         ++letterPosition_;
     }
-    ++misses_;
-    if (misses_ >= 3) {
-        run_.Miss();
-        ShowAnswer(word);
-        WordDone(misses_);
+    if (++misses_ >= 3) {
+        MissWord(misses_);
         return;
     }
     // The letter given away was the last of a short word: nothing is left
     // to enter, so the word is made, with the misses it took.
-    if (letterPosition_ > run_.WordLength()) {
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        WordDone(misses_);
-    }
+    if (letterPosition_ > run_.WordLength())
+        WordMade(misses_);
 }
+
+void frmScram::ShowMade(int letters) { ShowAnswer(run_.Word().left(letters)); }
 
 void frmScram::GameEnding()
 {
