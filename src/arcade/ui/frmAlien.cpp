@@ -124,9 +124,6 @@ void frmAlien::BuildPanel()
 
 void frmAlien::LoadEffects()
 {
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
     sndBlast_ = LoadEffect(state_, QStringLiteral("xblast.wav"));
     sndRaise_ = LoadEffect(state_, QStringLiteral("xraise.wav"));
 }

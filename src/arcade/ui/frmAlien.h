@@ -56,9 +56,6 @@ private:
     int displayTop_ = 0;
     QString masked_;          // the word as shown: "*" where still hidden
 
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
     SoundImage sndBlast_;
     SoundImage sndRaise_;
 };
