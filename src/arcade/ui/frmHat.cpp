@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgWidget>
 
 namespace lexaroo {
 
@@ -101,9 +100,8 @@ void frmHat::BuildPanel()
               kTitleText,
               {{QStringLiteral("lblTitle"), QStringLiteral("Magic"), 4320, 180, 1695, 540},
                {QStringLiteral("Label2"), QStringLiteral("Hat"), 4320, 660, 1695, 540}});
-    auto* picture = new QSvgWidget(PicturePath(QStringLiteral("hat")), this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    PlaceTwips(picture, 6000, 240, 975, 1095);
+    MakePicture(this, QStringLiteral("Image1"), PicturePath(QStringLiteral("hat")),
+                6000, 240, 975, 1095);
 
     QGroupBox* Frame1 = MakeFrame(QStringLiteral("Frame1"), QString(), 4200, 1560, 2895, 1575);
     flash_ = new FlashPanel(Frame1, state_, platform_, 450, 240);

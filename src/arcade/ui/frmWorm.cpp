@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <vector>
 
 namespace lexaroo {
@@ -55,9 +54,8 @@ void frmWorm::BuildPanel()
 {
     MakeTitle(120, 120, 3135, 1575, QBColor(14), DesignFont(QStringLiteral("Comic Sans MS"), 24, true),
               QBColor(0), {{QStringLiteral("lblTitle"), Info().title, 240, 180, 2895, 615}});
-    auto* picture = new QSvgWidget(PicturePath(QStringLiteral("worm")), this);
-    picture->setObjectName(QStringLiteral("Image2"));
-    PlaceTwips(picture, 960, 840, 1335, 735);
+    MakePicture(this, QStringLiteral("Image2"), PicturePath(QStringLiteral("worm")),
+                960, 840, 1335, 735);
 
     QGroupBox* Frame1 = MakeFrame(QStringLiteral("Frame1"), QString(), 120, 1800, 3135, 1575);
     flash_ = new FlashPanel(Frame1, state_, platform_, 600, 360);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgWidget>
 
 namespace lexaroo {
 
@@ -31,9 +30,8 @@ void frmBee::BuildWindow()
     lblTitle->setAlignment(Qt::AlignCenter);
     LookTitle(lblTitle, QBColor(14), QBColor(0));
 
-    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/bee.svg"), this);
-    picture->setObjectName(QStringLiteral("imgBee"));
-    PlaceTwips(picture, 6060, 120, 975, 975);
+    MakePicture(this, QStringLiteral("imgBee"), QStringLiteral(":/pictures/bee.svg"),
+                6060, 120, 975, 975);
 
     // The word sits on a yellow plate so it stands out from the window.
     shpWord = new QFrame(this);

@@ -46,9 +46,8 @@ void frmRevue::BuildWindow()
     SetUpWindow(this, 8445, 4005, QBColor(9));
 
     // Every control sits on the picture.
-    Picture1 = new QSvgWidget(QStringLiteral(":/pictures/review.svg"), this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    PlaceTwips(Picture1, 120, 120, 8175, 3735);
+    Picture1 = MakePicture(this, QStringLiteral("Picture1"), QStringLiteral(":/pictures/review.svg"),
+                           120, 120, 8175, 3735);
 
     const QFont boxFont = DesignFont(QStringLiteral("Courier New"), 27.75);
     for (int k = 0; k < kBoxes; ++k) {

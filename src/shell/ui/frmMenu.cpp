@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 
 namespace lexaroo {
 
@@ -35,9 +34,8 @@ frmMenu::frmMenu(GameState& state, Platform& platform, QVector<ActivityEntry> ac
     setObjectName(QStringLiteral("frmMenu"));
     SetUpWindow(this, 7680, 4455, QColor(192, 255, 192));
 
-    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/menu.svg"), this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    PlaceTwips(picture, 120, 360, 2700, 3000);
+    MakePicture(this, QStringLiteral("Image1"), QStringLiteral(":/pictures/menu.svg"),
+                120, 360, 2700, 3000);
 
     const QFont comic = DesignFont(QStringLiteral("Comic Sans MS"), 12);
     for (const auto& b : kButtons) {
