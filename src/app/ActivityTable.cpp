@@ -1,7 +1,9 @@
 #include "ActivityTable.h"
 
 #include "frmBee.h"
+#include "frmCross.h"
 #include "frmEdit.h"
+#include "frmFind.h"
 
 namespace lexaroo {
 
@@ -25,8 +27,8 @@ QVector<ActivityEntry> MakeActivityTable()
         {5, {QStringLiteral("Word Worm"), 5}, nullptr},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
         {7, {QStringLiteral("Word Order"), 7}, nullptr},
-        {8, {QStringLiteral("Find a Word"), 8}, nullptr},
-        {9, {QStringLiteral("Cross Words"), 9}, nullptr},
+        {8, {QStringLiteral("Find a Word"), 8}, Opens<frmFind>()},
+        {9, {QStringLiteral("Cross Words"), 9}, Opens<frmCross>()},
         {10, {QStringLiteral("List Review"), 12}, nullptr},
     };
 }

@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("help") << "help" << QSize(64, 64);
         QTest::newRow("exit") << "exit" << QSize(64, 64);
         QTest::newRow("icon") << "lexaroo" << QSize(128, 128);
+        QTest::newRow("cross") << "cross" << QSize(64, 64);
+        QTest::newRow("find") << "find" << QSize(64, 64);
     }
 
     void everyPictureIsAResource()
