@@ -9,7 +9,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,24 +26,10 @@ constexpr int kListBase = kCrossMaxWords;
 } // namespace
 
 frmCross::frmCross(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ActivityWindow(state, platform, info, parent)
+    : PuzzleWindow(state, platform, info, parent)
 {
-    platform_.random.Randomize();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    LoadEffects();
-    BuildWindow();
-    SetActivityCaption();
-    LayOutGrid();
-    NewClick();
-    QGuiApplication::restoreOverrideCursor();
-}
-
-void frmCross::LoadEffects()
-{
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
-    sndChimes_ = LoadEffect(state_, QStringLiteral("xchimes.wav"));
+    static_assert(kCrossSize == kGridSide);
+    OpenPuzzle();
 }
 
 void frmCross::BuildWindow()
@@ -82,7 +67,7 @@ void frmCross::BuildWindow()
                                      6720, 1440 + 240 * (s - 1), 2535, 255);
         entry->setFont(listFont);
         entry->setIndent(Twips(90));
-        LookTitle(entry, QBColor(0), QBColor(15));
+        LookCell(entry, QBColor(0), QBColor(15));
         entry->hide();
         connect(entry, &ClickLabel::clicked, this, [this, index] { WordListClick(index); });
         lblWord[index] = entry;
@@ -120,19 +105,8 @@ void frmCross::LayOutGrid()
     // The 16 x 16 block is centred in the backdrop, to the nearest twip.
     const int left = static_cast<int>(std::lround(kBackLeft + (kBackWidth - kCrossSize * kSquare) / 2.0));
     const int top = static_cast<int>(std::lround(kBackTop + (kBackHeight - kCrossSize * kSquare) / 2.0));
-    const QFont font = DesignFont(QStringLiteral("Courier New"), 15.75, true);
-    for (int index = 1; index <= kCrossSize * kCrossSize; ++index) {
-        const int row = (index - 1) / kCrossSize, col = (index - 1) % kCrossSize;
-        auto* square = MakeClickLabel(this, ArrayName(QStringLiteral("lblLetter"), index),
-                                      QStringLiteral("."), left + col * kSquare, top + row * kSquare,
-                                      kSquare, kSquare);
-        square->setFont(font);
-        square->setAlignment(Qt::AlignCenter);
-        LookBox(square);
-        square->hide();
-        connect(square, &ClickLabel::clicked, this, [this, index] { SquareClick(index); });
-        lblLetter[index] = square;
-    }
+    lblLetter = MakeGrid(left, top, kSquare, DesignFont(QStringLiteral("Courier New"), 15.75, true),
+                         [this](int index) { SquareClick(index); });
 }
 
 void frmCross::NewClick()
@@ -358,15 +332,11 @@ void frmCross::WordListClick(int index)
 
 void frmCross::SetSquare(int index, const QString& text, bool cursor)
 {
-    ClickLabel* square = lblLetter[index];
-    square->setText(text);
-    if (cursorLook_[index] == cursor)
-        return;
-    cursorLook_[index] = cursor;
+    lblLetter[index]->setText(text);
     if (cursor)
-        LookBox(square, QBColor(15), QBColor(12));
+        LookCell(lblLetter[index], QBColor(15), QBColor(12), true);
     else
-        LookBox(square);
+        LookCell(lblLetter[index], QBColor(0), QBColor(15), true);
 }
 
 // Shown at once: a sound that makes the window wait may follow.
@@ -390,13 +360,10 @@ bool frmCross::CursorOnKnownLetter() const
 
 void frmCross::ShowWordDone(int index, bool done)
 {
-    if (doneLook_[index] == done)
-        return;
-    doneLook_[index] = done;
     if (done)
-        LookTitle(lblWord[index], QBColor(14), QBColor(12));
+        LookCell(lblWord[index], QBColor(14), QBColor(12));
     else
-        LookTitle(lblWord[index], QBColor(0), QBColor(15));
+        LookCell(lblWord[index], QBColor(0), QBColor(15));
 }
 
 } // namespace lexaroo

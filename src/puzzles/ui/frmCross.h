@@ -1,7 +1,6 @@
 #pragma once
-#include "ActivityWindow.h"
 #include "CrossPuzzle.h"
-#include "Services.h"
+#include "PuzzleWindow.h"
 
 #include <array>
 
@@ -18,7 +17,7 @@ class ClickLabel;
 // with the words listed beside it and no clues. The child clicks the first
 // square of a word and types it; letters known from crossing words are
 // skipped. A word in the list can be clicked to have it written in. No score.
-class frmCross : public ActivityWindow {
+class frmCross : public PuzzleWindow {
     Q_OBJECT
 public:
     frmCross(GameState& state, Platform& platform, const ActivityInfo& info,
@@ -41,11 +40,10 @@ private:
         QString typedText;
     };
 
-    void BuildWindow();
-    void LayOutGrid();
-    void LoadEffects();
+    void BuildWindow() override;
+    void LayOutGrid() override;
 
-    void NewClick();
+    void NewClick() override;
     void ExitClick();
     void PrintClick();
     void SquareClick(int index);
@@ -69,7 +67,7 @@ private:
     void ShowWordDone(int index, bool done);
 
     QFrame* Shape1 = nullptr;
-    std::array<ClickLabel*, kCrossSize * kCrossSize + 1> lblLetter{}; // 1..256
+    PuzzleGrid lblLetter{};
     QFrame* shpList = nullptr;
     QFrame* shpTitle = nullptr;
     QLabel* lblTitle = nullptr;
@@ -85,15 +83,6 @@ private:
     int wordActive_ = 0;
     int reveal_ = 0;
     ActiveWord active_;
-    // Which squares wear the cursor's colours and which list entries the
-    // completed colours, so a look is set only when it changes.
-    std::array<bool, kCrossSize * kCrossSize + 1> cursorLook_{};
-    std::array<bool, 2 * kCrossMaxWords + 1> doneLook_{};
-
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
-    SoundImage sndChimes_;
 };
 
 } // namespace lexaroo

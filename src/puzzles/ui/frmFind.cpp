@@ -9,7 +9,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
@@ -24,24 +23,10 @@ constexpr int kCell = 252;
 } // namespace
 
 frmFind::frmFind(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ActivityWindow(state, platform, info, parent)
+    : PuzzleWindow(state, platform, info, parent)
 {
-    platform_.random.Randomize();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    LoadEffects();
-    BuildWindow();
-    SetActivityCaption();
-    LayOutGrid();
-    NewPuzzleClick();
-    QGuiApplication::restoreOverrideCursor();
-}
-
-void frmFind::LoadEffects()
-{
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
-    sndChimes_ = LoadEffect(state_, QStringLiteral("xchimes.wav"));
+    static_assert(kFindSize == kGridSide);
+    OpenPuzzle();
 }
 
 void frmFind::BuildWindow()
@@ -66,7 +51,7 @@ void frmFind::BuildWindow()
                                      600 + 240 * (k - 1), 2532, 252);
         entry->setFont(sans);
         entry->setIndent(Twips(90));
-        LookTitle(entry, QBColor(0), QBColor(15));
+        LookCell(entry, QBColor(0), QBColor(15));
         entry->hide();
         connect(entry, &ClickLabel::clicked, this, [this, k] { WordListClick(k); });
         lblWord[k] = entry;
@@ -82,7 +67,7 @@ void frmFind::BuildWindow()
     cmdCheck = button("cmdCheck", "Check &Word", 2400, 4680);
     cmdPrint = button("cmdPrint", "&Print Puzzle", 240, 5280);
     cmdClear = button("cmdClear", "&Clear Highlight", 2400, 5280);
-    connect(cmdNew, &QPushButton::clicked, this, &frmFind::NewPuzzleClick);
+    connect(cmdNew, &QPushButton::clicked, this, &frmFind::NewClick);
     connect(cmdCheck, &QPushButton::clicked, this, &frmFind::CheckWordClick);
     connect(cmdPrint, &QPushButton::clicked, this, &frmFind::PrintPuzzleClick);
     connect(cmdClear, &QPushButton::clicked, this, &frmFind::ClearHighlight);
@@ -109,20 +94,11 @@ void frmFind::LayOutGrid()
     // The 16 x 16 block is centred in the frame.
     const int left = kFrameLeft + (kFrameSide - kFindSize * kCell) / 2;
     const int top = kFrameTop + (kFrameSide - kFindSize * kCell) / 2;
-    const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    for (int c = 1; c <= kFindSize * kFindSize; ++c) {
-        const int row = (c - 1) / kFindSize, col = (c - 1) % kFindSize;
-        auto* cell = MakeClickLabel(this, ArrayName(QStringLiteral("lblLetter"), c), QString(),
-                                    left + col * kCell, top + row * kCell, kCell, kCell);
-        cell->setFont(font);
-        cell->setAlignment(Qt::AlignCenter);
-        LookTitle(cell, QBColor(0), QBColor(15));
-        connect(cell, &ClickLabel::clicked, this, [this, c] { CellClick(c); });
-        lblLetter[c] = cell;
-    }
+    lblLetter = MakeGrid(left, top, kCell, DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true),
+                         [this](int c) { CellClick(c); });
 }
 
-void frmFind::NewPuzzleClick()
+void frmFind::NewClick()
 {
     active_ = true;
     cmdExit->setText(QStringLiteral("&Stop"));
@@ -272,27 +248,21 @@ void frmFind::PrintPuzzleClick()
 void frmFind::PaintCell(int row, int col, int state)
 {
     playState_[row][col] = state;
-    const int c = (row - 1) * kFindSize + col;
-    const int look = state == SelectedFound ? Selected : state;
-    if (cellLook_[c] == look)
-        return;
-    cellLook_[c] = look;
-    switch (look) {
-    case Selected: LookTitle(lblLetter[c], QBColor(14), QBColor(5)); break;
-    case Found: LookTitle(lblLetter[c], QBColor(14), QBColor(9)); break;
-    default: LookTitle(lblLetter[c], QBColor(0), QBColor(15)); break;
+    ClickLabel* cell = Cell(row, col);
+    switch (state) {
+    case Selected:
+    case SelectedFound: LookCell(cell, QBColor(14), QBColor(5)); break;
+    case Found: LookCell(cell, QBColor(14), QBColor(9)); break;
+    default: LookCell(cell, QBColor(0), QBColor(15)); break;
     }
 }
 
 void frmFind::PaintListEntry(int k, bool found)
 {
-    if (entryLook_[k] == found)
-        return;
-    entryLook_[k] = found;
     if (found)
-        LookTitle(lblWord[k], QBColor(14), QBColor(9));
+        LookCell(lblWord[k], QBColor(14), QBColor(9));
     else
-        LookTitle(lblWord[k], QBColor(0), QBColor(15));
+        LookCell(lblWord[k], QBColor(0), QBColor(15));
 }
 
 } // namespace lexaroo

@@ -1,7 +1,6 @@
 #pragma once
-#include "ActivityWindow.h"
 #include "FindPuzzle.h"
-#include "Services.h"
+#include "PuzzleWindow.h"
 
 #include <array>
 
@@ -18,7 +17,7 @@ class ClickLabel;
 // square of letters. The child clicks a word's letters one after another in
 // a straight line and presses Check Word; a word in the list can be clicked
 // to have it shown. No score.
-class frmFind : public ActivityWindow {
+class frmFind : public PuzzleWindow {
     Q_OBJECT
 public:
     frmFind(GameState& state, Platform& platform, const ActivityInfo& info,
@@ -28,11 +27,10 @@ private:
     // Play state of a cell.
     enum CellState { Normal = 0, Selected = 1, Found = 2, SelectedFound = 3 };
 
-    void BuildWindow();
-    void LayOutGrid();
-    void LoadEffects();
+    void BuildWindow() override;
+    void LayOutGrid() override;
 
-    void NewPuzzleClick();
+    void NewClick() override;
     void CheckWordClick();
     void PrintPuzzleClick();
     void ExitClick();
@@ -51,7 +49,7 @@ private:
     void PaintListEntry(int k, bool found);
 
     QFrame* Shape1 = nullptr;
-    std::array<ClickLabel*, kFindSize * kFindSize + 1> lblLetter{}; // 1..256
+    PuzzleGrid lblLetter{};
     QLabel* Label1 = nullptr;
     std::array<ClickLabel*, kFindMaxWords + 1> lblWord{}; // 1..20
     QPushButton* cmdNew = nullptr;
@@ -72,15 +70,6 @@ private:
     int stepRow_ = 0, stepCol_ = 0;
     int lastRow_ = 0, lastCol_ = 0;
     QString selLetters_;
-    // The colours each cell and list entry wears, so a look is set only when
-    // it changes.
-    std::array<int, kFindSize * kFindSize + 1> cellLook_{};
-    std::array<bool, kFindMaxWords + 1> entryLook_{};
-
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
-    SoundImage sndChimes_;
 };
 
 } // namespace lexaroo

@@ -79,19 +79,12 @@ class CrossTest : public QObject {
 
     std::unique_ptr<PuzzleTestBed> bed;
     QPointer<frmCross> cross;
-    QStringList openingEvents;
 
     // Opens the window on `words` with the draws of `seed`, and returns the
     // puzzle it shows.
     CrossPuzzle Open(const QStringList& words, std::uint32_t seed)
     {
-        bed->SetList(words);
-        bed->Seed(seed);
-        cross = new frmCross(bed->state, bed->platform, TableInfo(9));
-        bed->drive.Attach(cross);
-        cross->show();
-        QCoreApplication::processEvents();
-        openingEvents = bed->drive.Events();
+        cross = bed->Open<frmCross>(words, seed, 9);
         MtRandom twin(seed);
         return BuildCrossPuzzle(twin, words);
     }
@@ -131,7 +124,7 @@ private slots:
     void opensWithTheWordsOnTheGridAndTheirList()
     {
         const CrossPuzzle p = Open(kWords, 1);
-        QCOMPARE(openingEvents, QStringList{"randomize"});
+        QCOMPARE(bed->openingEvents, QStringList{"randomize"});
         QCOMPARE(cross->windowTitle(), QStringLiteral("Cross Words, List Name: G2LIST3"));
         QCOMPARE(cross->size(), QSize(Twips(9480), Twips(6810)));
         // The block of squares is centred in the backdrop.

@@ -42,19 +42,12 @@ class FindTest : public QObject {
 
     std::unique_ptr<PuzzleTestBed> bed;
     QPointer<frmFind> find;
-    QStringList openingEvents;
 
     // Opens the window on `words` with the draws of `seed`, and returns the
     // puzzle it shows.
     FindPuzzle Open(const QStringList& words, std::uint32_t seed = 1)
     {
-        bed->SetList(words);
-        bed->Seed(seed);
-        find = new frmFind(bed->state, bed->platform, TableInfo(8));
-        bed->drive.Attach(find);
-        find->show();
-        QCoreApplication::processEvents();
-        openingEvents = bed->drive.Events();
+        find = bed->Open<frmFind>(words, seed, 8);
         MtRandom twin(seed);
         return BuildPuzzle(twin, words);
     }
@@ -91,7 +84,7 @@ private slots:
     void opensWithTheLettersAndTheWordsToFind()
     {
         const FindPuzzle p = Open(kWords);
-        QCOMPARE(openingEvents, QStringList{"randomize"});
+        QCOMPARE(bed->openingEvents, QStringList{"randomize"});
         QCOMPARE(find->windowTitle(), QStringLiteral("Find a Word, List Name: G2LIST3"));
         QCOMPARE(find->size(), QSize(Twips(7695), Twips(6945)));
         QCOMPARE(Drive().Find<QLabel>(Name({1, 1})).geometry(),

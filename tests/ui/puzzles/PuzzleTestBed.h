@@ -24,6 +24,7 @@ struct PuzzleTestBed {
     Platform platform = fake.Get();
     WindowDriver drive{fake};
     GameState state;
+    QStringList openingEvents;
 
     PuzzleTestBed()
     {
@@ -34,6 +35,20 @@ struct PuzzleTestBed {
         for (const char* effect : {"xding.wav", "xuhoh.wav", "xtada.wav", "xchimes.wav"})
             fakes::WriteFile(folder + QString::fromLatin1(effect),
                              fakes::MakeTaggedSound(QString::fromLatin1(effect)));
+    }
+
+    // Opens a puzzle window on `words` with the draws of `seed`, as the menu
+    // shows it; what its opening did is kept in `openingEvents`.
+    template <class Window> Window* Open(const QStringList& words, std::uint32_t seed, int menuIndex)
+    {
+        SetList(words);
+        Seed(seed);
+        auto* window = new Window(state, platform, TableInfo(menuIndex));
+        drive.Attach(window);
+        window->show();
+        QCoreApplication::processEvents();
+        openingEvents = drive.Events();
+        return window;
     }
 
     void SetList(const QStringList& words)
