@@ -4,6 +4,10 @@
 #include "frmCross.h"
 #include "frmEdit.h"
 #include "frmFind.h"
+#include "frmOrder.h"
+#include "frmRevue.h"
+#include "frmScram.h"
+#include "frmType.h"
 
 namespace lexaroo {
 
@@ -19,17 +23,17 @@ template <class Window> auto Opens()
 QVector<ActivityEntry> MakeActivityTable()
 {
     return {
-        {0, {QStringLiteral("Typewriter"), 11}, nullptr},
+        {0, {QStringLiteral("Typewriter"), 11}, Opens<frmType>()},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
         {3, {QStringLiteral("Magic Hat"), 3}, nullptr},
-        {4, {QStringLiteral("Scrambled Word"), 4}, nullptr},
+        {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
         {5, {QStringLiteral("Word Worm"), 5}, nullptr},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
-        {7, {QStringLiteral("Word Order"), 7}, nullptr},
+        {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, Opens<frmFind>()},
         {9, {QStringLiteral("Cross Words"), 9}, Opens<frmCross>()},
-        {10, {QStringLiteral("List Review"), 12}, nullptr},
+        {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
     };
 }
 

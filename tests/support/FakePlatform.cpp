@@ -67,6 +67,8 @@ QString FakeSound::NameOf(const QByteArray& image) const
 
 void FakeSound::Play(const QByteArray& image, bool wait)
 {
+    if (onPlay)
+        onPlay();
     log_.Add(QStringLiteral("sound %1 %2").arg(NameOf(image), wait ? QStringLiteral("wait")
                                                                    : QStringLiteral("nowait")));
 }

@@ -38,6 +38,9 @@ public:
     void PlayFile(const QString& path) override;
     // How a played image is written in the log; defaults to "<N bytes>".
     void Name(const QByteArray& image, const QString& name) { names_.push_back({image, name}); }
+    // Called as each image starts, so a test can look at the window while
+    // its sound plays (the fake plays instantly).
+    std::function<void()> onPlay;
 
 private:
     QString NameOf(const QByteArray& image) const;

@@ -3,8 +3,11 @@
 #include "ScoredRun.h"
 
 #include <QColor>
+#include <QFont>
 #include <functional>
+#include <initializer_list>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -29,13 +32,28 @@ protected:
 
     // The shared parts, made where the game's layout puts them (twips).
     void MakeNextWordButton(int left, int top, int width, int height);
-    void MakeWordsLeft(int left, int top);
-    void MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks);
+    // Words Left and the score bar, on the window or in a frame of the game's.
+    void MakeWordsLeft(int left, int top, QWidget* parent = nullptr);
+    void MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks,
+                        QWidget* parent = nullptr);
+    // A frame on the window with a caption ("Words Left", "Score"), for the
+    // shared parts to go into.
+    QGroupBox* MakeFrame(const QString& name, const QString& caption, int left, int top, int width,
+                         int height);
     // Help and Stop, on the window or in a frame of the game's.
     void MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, int stopLeft, int stopTop);
     // The frame `fraChoice` on the window, holding Help and Stop.
     QGroupBox* MakeChoiceFrame(int left, int top, int width, int height);
     void MakeLetterTiles(const QColor& text, int widthTwips = 375, int heightTwips = 420);
+    // The game's title in its rounded box `shpTitle`, one label a line
+    // (`lblTitle`, then `Label2`...), all in one font and colour.
+    struct TitleLine {
+        QString name;
+        QString text;
+        int left, top, width, height;
+    };
+    QFrame* MakeTitle(int left, int top, int width, int height, const QColor& fill,
+                      const QFont& font, const QColor& text, std::initializer_list<TitleLine> lines);
 
     // The opening steps; a game calls it last in its constructor. The first
     // word comes once the window is on screen.

@@ -90,20 +90,39 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
     return button;
 }
 
-HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
-                                int helpLeft, int helpTop, int exitLeft, int exitTop)
+namespace {
+QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height)
 {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(QStringLiteral("fraChoice"));
     PlaceTwips(frame, left, top, width, height);
-    const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);
-    auto* help = MakeButton(frame, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), helpLeft,
-                            helpTop, 1095, 495);
-    auto* exit = MakeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), exitLeft,
-                            exitTop, 1095, 495);
-    help->setFont(sans);
-    exit->setFont(sans);
-    return {frame, help, exit};
+    return frame;
+}
+
+QPushButton* MakeChoiceButton(QGroupBox* frame, const char* name, const char* caption, int left,
+                              int top, int width, double points)
+{
+    auto* button = MakeButton(frame, QString::fromLatin1(name), QString::fromLatin1(caption), left,
+                              top, width, 495);
+    button->setFont(DesignFont(QStringLiteral("MS Sans Serif"), points, true));
+    return button;
+}
+} // namespace
+
+HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int helpTop, int exitLeft, int exitTop)
+{
+    QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
+    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, helpTop, 1095, 8),
+            MakeChoiceButton(frame, "cmdExit", "E&xit", exitLeft, exitTop, 1095, 8)};
+}
+
+HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int stopLeft, int buttonWidth)
+{
+    QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
+    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, 240, buttonWidth, 9.75),
+            MakeChoiceButton(frame, "cmdStop", "&Stop", stopLeft, 240, buttonWidth, 9.75)};
 }
 
 QString ArrayName(const QString& base, int index)

@@ -53,6 +53,17 @@ struct HelpExitFrame {
 HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int helpTop, int exitLeft, int exitTop);
 
+// The same frame with "&Help" and "&Stop" (`cmdHelp`, `cmdStop`), both
+// `buttonWidth` x 495 twips, side by side 240 twips from its top, in the
+// scored games' Stop font.
+struct HelpStopFrame {
+    QGroupBox* frame;
+    QPushButton* help;
+    QPushButton* stop;
+};
+HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int stopLeft, int buttonWidth);
+
 // Object name of a control-array member: "lblLetter(3)".
 QString ArrayName(const QString& base, int index);
 

@@ -1,11 +1,9 @@
 #include "ClickLabel.h"
 #include "CrossPuzzle.h"
-#include "PuzzleTestBed.h"
+#include "PuzzleSeeds.h"
 #include "UiKit.h"
-#include "frmCross.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -77,23 +75,23 @@ const QColor kLightRed(255, 0, 0);
 class CrossTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PuzzleTestBed> bed;
-    QPointer<frmCross> cross;
+    std::unique_ptr<GameFixture> fx;
+    QStringList openingEvents;
 
     // Opens the window on `words` with the draws of `seed`, and returns the
     // puzzle it shows.
     CrossPuzzle Open(const QStringList& words, std::uint32_t seed)
     {
-        cross = bed->Open<frmCross>(words, seed, 9);
+        openingEvents = OpenSeeded(*fx, 9, words, seed);
         MtRandom twin(seed);
         return BuildCrossPuzzle(twin, words);
     }
 
-    WindowDriver& Drive() { return bed->drive; }
-    QStringList Events() { return bed->drive.Events(); }
+    WindowDriver& Drive() { return fx->drive; }
+    QStringList Events() { return fx->drive.Events(); }
     static QString Square(const Cell& c) { return ArrayName("lblLetter", (c.row - 1) * 16 + c.col); }
     QString Text(const Cell& c) { return Drive().Text(Square(c)); }
-    QColor Colour(const Cell& c) { return PuzzleTestBed::Background(Drive().Find<QLabel>(Square(c))); }
+    QColor Colour(const Cell& c) { return Background(Drive().Find<QLabel>(Square(c))); }
     void Click(const Cell& c) { Drive().Click(Square(c)); }
     static QString Entry(const CrossPuzzle& p, int word)
     {
@@ -113,20 +111,16 @@ class CrossTest : public QObject {
     void Backspace() { Drive().Key(Qt::Key_Backspace); }
 
 private slots:
-    void init() { bed = std::make_unique<PuzzleTestBed>(); }
+    void init() { fx = std::make_unique<GameFixture>(); }
 
-    void cleanup()
-    {
-        delete cross;
-        bed.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void opensWithTheWordsOnTheGridAndTheirList()
     {
         const CrossPuzzle p = Open(kWords, 1);
-        QCOMPARE(bed->openingEvents, QStringList{"randomize"});
-        QCOMPARE(cross->windowTitle(), QStringLiteral("Cross Words, List Name: G2LIST3"));
-        QCOMPARE(cross->size(), QSize(Twips(9480), Twips(6810)));
+        QCOMPARE(openingEvents, QStringList{"randomize"});
+        QCOMPARE(fx->Window()->windowTitle(), QStringLiteral("Cross Words, List Name: G2LIST3"));
+        QCOMPARE(fx->Window()->size(), QSize(Twips(9480), Twips(6810)));
         // The block of squares is centred in the backdrop.
         QCOMPARE(Drive().Find<QLabel>(Square({1, 1})).geometry(),
                  QRect(Twips(308), Twips(428), Twips(375), Twips(375)));
@@ -180,7 +174,7 @@ private slots:
         QCOMPARE(Events(), (QStringList{"sound xding.wav nowait", "sound xtada.wav wait"}));
         QCOMPARE(Texts(word), word.text);
         QCOMPARE(Colour(cells.last()), kWhite);
-        QCOMPARE(PuzzleTestBed::Background(Drive().Find<QLabel>(Entry(p, 1))), kLightRed);
+        QCOMPARE(Background(Drive().Find<QLabel>(Entry(p, 1))), kLightRed);
         // Done words answer their first square with an uh-oh.
         Click(cells[0]);
         QCOMPARE(Events(), QStringList{"sound xuhoh.wav wait"});
@@ -203,7 +197,7 @@ private slots:
         QCOMPARE(Texts(p.placed[cat]), QStringLiteral("CAT"));
         Click(Cells(p.placed[a])[0]);
         QCOMPARE(Events(), (QStringList{"sound xding.wav nowait", "sound xtada.wav wait"}));
-        QCOMPARE(PuzzleTestBed::Background(Drive().Find<QLabel>(Entry(p, a))), kLightRed);
+        QCOMPARE(Background(Drive().Find<QLabel>(Entry(p, a))), kLightRed);
 
         // That was the last word: the puzzle is over and stays on screen.
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Exit"));
@@ -222,7 +216,6 @@ private slots:
             Backspace();
             QCOMPARE(Events(), QStringList{"beep"});
             QCOMPARE(Text(Cells(p.placed[1])[0]), QStringLiteral("?"));
-            delete cross;
         }
         // Only known letters before the cursor: nothing happens.
         {
@@ -243,7 +236,6 @@ private slots:
             QVERIFY(Events().isEmpty());
             QCOMPARE(Text(cells[0]), p.placed[c.b].text.left(1));
             QCOMPARE(Text(cells[1]), QStringLiteral("?"));
-            delete cross;
         }
         // A known letter in the middle: the cursor steps back over it.
         {
@@ -337,7 +329,7 @@ private slots:
         const std::uint32_t seed = SeedWhere(words, [](const CrossPuzzle& p) { return p.placedCount == 2; });
         QVERIFY(seed);
         const CrossPuzzle p = Open(words, seed);
-        QSignalSpy ended(cross.data(), &ActivityWindow::ended);
+        QSignalSpy ended(fx->Window(), &ActivityWindow::ended);
         Drive().Click("cmdExit");
 
         Reveal(p, 1);
@@ -371,7 +363,7 @@ private slots:
                 QCOMPARE(Drive().Visible(Square({row, col})), second.cellState[row][col] != kCrossOutside);
         QCOMPARE(Drive().Text(ArrayName("lblWord", 16)), second.placed[second.clueOrder[1]].text);
         QCOMPARE(&Drive().Find<QLabel>(Square({1, 1})), corner);
-        QCOMPARE(cross->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
+        QCOMPARE(fx->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
     }
 
     void printsTheBlankShapeAndTheWordsInColumnsOfFive()
@@ -384,7 +376,7 @@ private slots:
         Events();
 
         Drive().Click("cmdPrint");
-        QCOMPARE(bed->fake.dialogs.texts.last(), QStringLiteral("Make sure printer is on-line and ready."));
+        QCOMPARE(fx->fake.dialogs.texts.last(), QStringLiteral("Make sure printer is on-line and ready."));
         QStringList expected{
             "msgbox \"Print Puzzle\" info okcancel -> ok",
             "printer begin Lexaroo Cross Words G2LIST3",
@@ -409,7 +401,7 @@ private slots:
             }
         }
         expected << "printer at 100 850" << "printer text \"Words in Puzzle:\"" << "printer text \"\"";
-        const double line = bed->fake.printer.LineHeight();
+        const double line = fx->fake.printer.LineHeight();
         const double top = 850 + 2 * line;
         for (int s = 1; s <= p.placedCount; ++s) {
             const int column = (s - 1) / 5, inColumn = (s - 1) % 5;
@@ -423,16 +415,16 @@ private slots:
     void printCancelledOrFailingLeavesThePuzzlePlayable()
     {
         const CrossPuzzle p = Open(kWords, 1);
-        bed->fake.dialogs.answers = {MsgAnswer::Cancel};
+        fx->fake.dialogs.answers = {MsgAnswer::Cancel};
         Drive().Click("cmdPrint");
         QCOMPARE(Events(), QStringList{"msgbox \"Print Puzzle\" info okcancel -> cancel"});
 
-        bed->fake.printer.failBegin = QStringLiteral("The printer could not be started.");
+        fx->fake.printer.failBegin = QStringLiteral("The printer could not be started.");
         Drive().Click("cmdPrint");
         QCOMPARE(Events(), (QStringList{"msgbox \"Print Puzzle\" info okcancel -> ok",
                                         "printer begin Lexaroo Cross Words G2LIST3",
                                         "msgbox \"Print Puzzle\" exclamation ok -> ok"}));
-        QCOMPARE(bed->fake.dialogs.texts.last(), QStringLiteral("The printer could not be started."));
+        QCOMPARE(fx->fake.dialogs.texts.last(), QStringLiteral("The printer could not be started."));
 
         Click(Cells(p.placed[1])[0]);
         QCOMPARE(Events(), QStringList{"sound xding.wav nowait"});

@@ -1,11 +1,9 @@
 #include "ClickLabel.h"
 #include "FindPuzzle.h"
-#include "PuzzleTestBed.h"
+#include "PuzzleSeeds.h"
 #include "UiKit.h"
-#include "frmFind.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QtTest>
@@ -40,26 +38,26 @@ QVector<Cell> Cells(const FindSlot& s)
 class FindTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PuzzleTestBed> bed;
-    QPointer<frmFind> find;
+    std::unique_ptr<GameFixture> fx;
+    QStringList openingEvents;
 
     // Opens the window on `words` with the draws of `seed`, and returns the
     // puzzle it shows.
     FindPuzzle Open(const QStringList& words, std::uint32_t seed = 1)
     {
-        find = bed->Open<frmFind>(words, seed, 8);
+        openingEvents = OpenSeeded(*fx, 8, words, seed);
         MtRandom twin(seed);
         return BuildPuzzle(twin, words);
     }
 
-    WindowDriver& Drive() { return bed->drive; }
-    QStringList Events() { return bed->drive.Events(); }
+    WindowDriver& Drive() { return fx->drive; }
+    QStringList Events() { return fx->drive.Events(); }
     static QString Name(const Cell& c) { return ArrayName("lblLetter", (c.row - 1) * 16 + c.col); }
     void Click(const Cell& c) { Drive().Click(Name(c)); }
-    QColor Colour(const Cell& c) { return PuzzleTestBed::Background(Drive().Find<QLabel>(Name(c))); }
+    QColor Colour(const Cell& c) { return Background(Drive().Find<QLabel>(Name(c))); }
     QColor EntryColour(int k)
     {
-        return PuzzleTestBed::Background(Drive().Find<QLabel>(ArrayName("lblWord", k)));
+        return Background(Drive().Find<QLabel>(ArrayName("lblWord", k)));
     }
     void Select(const QVector<Cell>& cells)
     {
@@ -73,20 +71,16 @@ class FindTest : public QObject {
     }
 
 private slots:
-    void init() { bed = std::make_unique<PuzzleTestBed>(); }
+    void init() { fx = std::make_unique<GameFixture>(); }
 
-    void cleanup()
-    {
-        delete find;
-        bed.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void opensWithTheLettersAndTheWordsToFind()
     {
         const FindPuzzle p = Open(kWords);
-        QCOMPARE(bed->openingEvents, QStringList{"randomize"});
-        QCOMPARE(find->windowTitle(), QStringLiteral("Find a Word, List Name: G2LIST3"));
-        QCOMPARE(find->size(), QSize(Twips(7695), Twips(6945)));
+        QCOMPARE(openingEvents, QStringList{"randomize"});
+        QCOMPARE(fx->Window()->windowTitle(), QStringLiteral("Find a Word, List Name: G2LIST3"));
+        QCOMPARE(fx->Window()->size(), QSize(Twips(7695), Twips(6945)));
         QCOMPARE(Drive().Find<QLabel>(Name({1, 1})).geometry(),
                  QRect(Twips(330), Twips(330), Twips(252), Twips(252)));
         for (int row = 1; row <= 16; ++row)
@@ -235,14 +229,14 @@ private slots:
         ExpectColour(Cells(p.hidden[2]), kWhite);
         QCOMPARE(EntryColour(1), kWhite);
         QCOMPARE(&Drive().Find<QLabel>(Name({1, 1})), corner);
-        QCOMPARE(find->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
+        QCOMPARE(fx->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Stop"));
     }
 
     void afterStopTheListStillRevealsAndTheLastRevealCloses()
     {
         const FindPuzzle p = Open({"cat", "dog"}, 3);
-        QSignalSpy ended(find.data(), &ActivityWindow::ended);
+        QSignalSpy ended(fx->Window(), &ActivityWindow::ended);
         Click(Cells(p.hidden[1])[0]);
         Drive().Click("cmdExit");
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Exit"));
@@ -271,7 +265,7 @@ private slots:
         QCOMPARE(Events(), QStringList{"sound xuhoh.wav wait"});
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Stop"));
 
-        QSignalSpy ended(find.data(), &ActivityWindow::ended);
+        QSignalSpy ended(fx->Window(), &ActivityWindow::ended);
         Drive().Click("cmdExit");
         QCOMPARE(ended.count(), 0);
         Drive().Click("cmdExit");
@@ -282,7 +276,7 @@ private slots:
     {
         const FindPuzzle p = Open(kWords);
         Drive().Click(ArrayName("lblWord", 1)); // found words print like the others
-        bed->fake.dialogs.answers = {MsgAnswer::Cancel};
+        fx->fake.dialogs.answers = {MsgAnswer::Cancel};
         Drive().Click("cmdPrint");
         QCOMPARE(Events(), (QStringList{"sound xchimes.wav wait",
                                         "msgbox \"Print Puzzle\" info okcancel -> cancel"}));
@@ -299,7 +293,7 @@ private slots:
             "printer at 100 167",
             "printer text \"Puzzle:\"",
         };
-        const double line = bed->fake.printer.LineHeight();
+        const double line = fx->fake.printer.LineHeight();
         for (int row = 1; row <= 16; ++row) {
             QString letters;
             for (int col = 1; col <= 16; ++col)

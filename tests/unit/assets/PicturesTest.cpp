@@ -23,6 +23,11 @@ private slots:
         QTest::newRow("help") << "help" << QSize(64, 64);
         QTest::newRow("exit") << "exit" << QSize(64, 64);
         QTest::newRow("icon") << "lexaroo" << QSize(128, 128);
+        QTest::newRow("review") << "review" << QSize(545, 249); // List Review's 8175 x 3735 twips
+        QTest::newRow("pan button") << "scram-serve" << QSize(64, 64);
+        QTest::newRow("stove") << "scram-stove" << QSize(217, 67); // 3255 x 1005 twips
+        QTest::newRow("cook") << "scram-chef" << QSize(73, 67);
+        QTest::newRow("salt and pepper") << "scram-shakers" << QSize(52, 56);
         QTest::newRow("cross") << "cross" << QSize(64, 64);
         QTest::newRow("find") << "find" << QSize(64, 64);
     }

@@ -1,0 +1,199 @@
+// The run of play every scored game shares, checked for each game at once:
+// one row a game, with the few moves a child makes to act on a word, make it
+// or miss it.
+#include "GameFixture.h"
+#include "PercentBar.h"
+#include "TableEntry.h"
+
+#include <QPushButton>
+#include <QtTest>
+#include <map>
+
+using namespace lexaroo;
+using namespace lexaroo::uitest;
+
+namespace {
+
+// How a child plays one game, as far as the shared conventions need.
+struct Player {
+    // Acts on the current word without finishing it: the word now counts.
+    std::function<void(GameFixture&)> act;
+    // Makes the current word with `penalties` (0..2) along the way.
+    std::function<void(GameFixture&, const QString& word, int penalties)> make;
+    // Misses the current word.
+    std::function<void(GameFixture&, const QString& word)> miss;
+    // Scores by the penalty rule (10, 7, 3 or 0 points a word).
+    bool penaltyRule = true;
+};
+
+// A letter that is not the word's first, typed where that letter is due.
+QString WrongLetter(const QString& word)
+{
+    return word.startsWith(QLatin1Char('q'), Qt::CaseInsensitive) ? QStringLiteral("z")
+                                                                    : QStringLiteral("q");
+}
+
+const std::map<int, Player>& Players()
+{
+    static const std::map<int, Player> players{
+        {2, // Spelling Bee: Say Word, then spell; a wrong letter costs a try.
+         {[](GameFixture& f) { f.drive.Click(QStringLiteral("cmdFlash")); },
+          [](GameFixture& f, const QString& word, int penalties) {
+              f.drive.Click(QStringLiteral("cmdFlash"));
+              f.drive.Type(WrongLetter(word).repeated(penalties) + word);
+          },
+          [](GameFixture& f, const QString& word) {
+              f.drive.Click(QStringLiteral("cmdFlash"));
+              f.drive.Type(WrongLetter(word).repeated(3));
+          }}},
+        {4, // Scrambled Word: serve the word from the pan, then rebuild it; a
+            // wrong first or second letter is given away.
+         {[](GameFixture& f) {
+              f.drive.Click(QStringLiteral("cmdPan"));
+              f.drive.Type(QStringLiteral("q")); // any letter entry, right or wrong
+          },
+          [](GameFixture& f, const QString& word, int penalties) {
+              f.drive.Click(QStringLiteral("cmdPan"));
+              f.drive.Type(WrongLetter(word).repeated(penalties) + word.mid(penalties));
+          },
+          [](GameFixture& f, const QString& word) {
+              f.drive.Click(QStringLiteral("cmdPan"));
+              f.drive.Type(WrongLetter(word).repeated(3));
+          }}},
+    };
+    return players;
+}
+
+} // namespace
+
+class ScoredConventionsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> f;
+    int game = 0;
+    const Player* play = nullptr;
+
+    QString Title() const { return TableInfo(game).title; }
+    int ScoreBar() { return f->drive.Find<PercentBar>(QStringLiteral("pnlScore")).value(); }
+    void NextWord() { f->drive.Click(QStringLiteral("cmdOK")); }
+    void Stop() { f->drive.Click(QStringLiteral("cmdStop")); }
+
+    // Every test runs once for each game.
+    void Games()
+    {
+        QTest::addColumn<int>("game");
+        for (const auto& [index, player] : Players())
+            QTest::newRow(TableInfo(index).title.toUtf8().constData()) << index;
+    }
+    void Start(const QStringList& words)
+    {
+        QFETCH(int, game);
+        this->game = game;
+        play = &Players().at(game);
+        f = std::make_unique<GameFixture>();
+        f->SetList(words);
+    }
+
+private slots:
+    void cleanup() { f.reset(); }
+
+    void stopBeforeActingCountsNoWord_data() { Games(); }
+    void stopBeforeActingCountsNoWord()
+    {
+        Start({"cat", "dog"});
+        f->Open(game);
+        const ResultsSeen seen = f->EndsOnResults([&] { Stop(); });
+        QVERIFY(seen.shown);
+        QVERIFY(f->WindowGone());
+        QCOMPARE(seen.caption, Title() + QStringLiteral(" Results, Word List: G2LIST3"));
+        QCOMPARE(f->state.WordsTried, 0);
+        QCOMPARE(seen.sentence,
+                 QStringLiteral("You tried to spell 0 words from a list of 2 words - Final score 0%"));
+        QCOMPARE(seen.right, QStringList{"** NONE **"});
+        QCOMPARE(seen.study, QStringList{"** NONE **"});
+    }
+
+    void stopAfterActingCountsTheWordWithoutPoints_data() { Games(); }
+    void stopAfterActingCountsTheWordWithoutPoints()
+    {
+        Start({"cat", "dog"});
+        f->Open(game);
+        play->act(*f);
+        const ResultsSeen seen = f->EndsOnResults([&] { Stop(); });
+        QVERIFY(seen.shown);
+        QCOMPARE(f->state.WordsTried, 1);
+        QCOMPARE(f->state.WordStatus[1], 1);
+        QCOMPARE(f->state.WordStatus[2], 0);
+        QCOMPARE(f->state.ScorePoints, 0);
+        QCOMPARE(seen.right, QStringList{"cat"});
+    }
+
+    void aOneWordListCountsDownAndEndsAfterNextWord_data() { Games(); }
+    void aOneWordListCountsDownAndEndsAfterNextWord()
+    {
+        Start({"cat"});
+        f->state.ListName = QStringLiteral("NONE");
+        f->Make(game);
+        QCOMPARE(f->drive.Text(QStringLiteral("lblLeft")), QStringLiteral("1"));
+        QVERIFY(!f->drive.Visible(QStringLiteral("cmdOK")));
+        f->Open(game);
+        play->make(*f, QStringLiteral("cat"), 0);
+        QCOMPARE(f->drive.Text(QStringLiteral("lblLeft")), QStringLiteral("0"));
+        QVERIFY(f->drive.Visible(QStringLiteral("cmdOK")));
+        QCOMPARE(f->drive.Focus(), QStringLiteral("cmdOK"));
+        const ResultsSeen seen = f->EndsOnResults([&] { NextWord(); });
+        QVERIFY(seen.shown);
+        QVERIFY(f->WindowGone());
+        QCOMPARE(seen.caption, Title() + QStringLiteral(" Results, Word List: NONE"));
+        QCOMPARE(seen.sentence,
+                 QStringLiteral("You tried to spell 1 word from a list of 1 words - Final score 100%"));
+        QCOMPARE(seen.right, QStringList{"cat"});
+    }
+
+    void scoreBarAfterAMadeThenAMissedWord_data() { Games(); }
+    void scoreBarAfterAMadeThenAMissedWord()
+    {
+        Start({"cat", "dog", "pig"});
+        f->Open(game);
+        QCOMPARE(ScoreBar(), 0);
+        play->make(*f, QStringLiteral("cat"), 0);
+        // Words Left counts the word once it is in play (Scrambled Word
+        // puts it in play when it serves it from the pan).
+        QCOMPARE(f->drive.Text(QStringLiteral("lblLeft")), QStringLiteral("2"));
+        QCOMPARE(ScoreBar(), 100);
+        NextWord();
+        QVERIFY(!f->drive.Visible(QStringLiteral("cmdOK")));
+        play->miss(*f, QStringLiteral("dog"));
+        QCOMPARE(ScoreBar(), 50);
+        QCOMPARE(f->drive.Text(QStringLiteral("lblWord")), QStringLiteral("dog"));
+        QCOMPARE(f->drive.Text(QStringLiteral("lblLeft")), QStringLiteral("1"));
+        QCOMPARE(f->state.WordsMissed, 1);
+        QCOMPARE(f->state.WordStatus[2], -1);
+        const ResultsSeen seen = f->EndsOnResults([&] { Stop(); });
+        QCOMPARE(seen.sentence,
+                 QStringLiteral("You tried to spell 2 words from a list of 3 words - Final score 50%"));
+        QCOMPARE(seen.right, QStringList{"cat"});
+        QCOMPARE(seen.study, QStringList{"dog"});
+    }
+
+    void onePenaltyEachGivesSevenThenFourteen_data() { Games(); }
+    void onePenaltyEachGivesSevenThenFourteen()
+    {
+        Start({"cat", "dog"});
+        if (!play->penaltyRule)
+            QSKIP("this game scores words by a rule of its own");
+        f->Open(game);
+        play->make(*f, QStringLiteral("cat"), 1);
+        QCOMPARE(f->state.ScorePoints, 7);
+        QCOMPARE(ScoreBar(), 70);
+        NextWord();
+        play->make(*f, QStringLiteral("dog"), 1);
+        QCOMPARE(f->state.ScorePoints, 14);
+        QCOMPARE(ScoreBar(), 70);
+        QCOMPARE(f->state.WordStatus[1], 1);
+        QCOMPARE(f->state.WordStatus[2], 1);
+    }
+};
+
+QTEST_MAIN(ScoredConventionsTest)
+#include "ScoredConventionsTest.moc"
