@@ -6,6 +6,7 @@
 #include "GameState.h"
 #include "TableEntry.h"
 #include "UiKit.h"
+#include "WindowBenchMain.h"
 #include "frmCross.h"
 #include "frmFind.h"
 
@@ -91,14 +92,4 @@ BENCHMARK_TEMPLATE(BM_OpenToFirstPaint, frmFind, 8)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LEXAROO_WINDOW_BENCHMARK_MAIN()

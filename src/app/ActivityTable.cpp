@@ -4,10 +4,12 @@
 #include "frmCross.h"
 #include "frmEdit.h"
 #include "frmFind.h"
+#include "frmHat.h"
 #include "frmOrder.h"
 #include "frmRevue.h"
 #include "frmScram.h"
 #include "frmType.h"
+#include "frmWorm.h"
 
 namespace lexaroo {
 
@@ -26,9 +28,9 @@ QVector<ActivityEntry> MakeActivityTable()
         {0, {QStringLiteral("Typewriter"), 11}, Opens<frmType>()},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
-        {3, {QStringLiteral("Magic Hat"), 3}, nullptr},
+        {3, {QStringLiteral("Magic Hat"), 3}, Opens<frmHat>()},
         {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
-        {5, {QStringLiteral("Word Worm"), 5}, nullptr},
+        {5, {QStringLiteral("Word Worm"), 5}, Opens<frmWorm>()},
         {6, {QStringLiteral("Alien Return"), 6}, nullptr},
         {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, Opens<frmFind>()},

@@ -69,6 +69,8 @@ public:
     void SetTimeOfDay(double t) { now_ = t; }
     // Timers made by this clock that are running now.
     int ActiveTimers() const;
+    // Called as each pause starts, so a test can look at the window then.
+    std::function<void()> onPause;
 
 private:
     friend class FakeTimer;
@@ -106,6 +108,8 @@ public:
     QString failStart; // when set, StartRecording fails with this message
     QString failSave;
     QByteArray recordedBytes = QByteArray("RIFF-fake-recording");
+    // Called while a file plays, so a test can look at the window meanwhile.
+    std::function<void()> onPlay;
 
 private:
     EventLog& log_;

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QtTest>
 
 namespace lexaroo::uitest {
@@ -25,16 +24,15 @@ QStringList ProgramSounds()
     return names;
 }
 
-QStringList CellTexts(QDialog& results, const QString& base)
+// The words in a column of the results screen; the cells past them are
+// empty.
+QStringList CellTexts(const QList<QLabel*>& cells)
 {
     QStringList out;
-    for (int k = 1;; ++k) {
-        auto* cell = results.findChild<QLabel*>(ArrayName(base, k));
-        if (!cell)
-            return out;
+    for (const QLabel* cell : cells)
         if (!cell->text().isEmpty())
             out << cell->text();
-    }
+    return out;
 }
 } // namespace
 
@@ -98,11 +96,10 @@ ResultsSeen GameFixture::EndsOnResults(const std::function<void()>& action)
     ResultsSeen seen;
     seen.shown = drive.ExpectModal<frmResults>(action, [&](frmResults& r) {
         seen.caption = r.windowTitle();
-        if (auto* sentence = r.findChild<QLabel*>(QStringLiteral("Label1")))
-            seen.sentence = sentence->text();
-        seen.right = CellTexts(r, QStringLiteral("lblRight"));
-        seen.study = CellTexts(r, QStringLiteral("lblWrong"));
-        QTest::mouseClick(r.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        seen.sentence = drive.Text(QStringLiteral("Label1"));
+        seen.right = CellTexts(drive.Array<QLabel>(QStringLiteral("lblRight"), 1));
+        seen.study = CellTexts(drive.Array<QLabel>(QStringLiteral("lblWrong"), 1));
+        drive.Click(QStringLiteral("cmdOK"));
     });
     return seen;
 }

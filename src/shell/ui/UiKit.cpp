@@ -80,6 +80,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
+void FitWidthToText(QLabel* label)
+{
+    constexpr int kAir = 4; // pixels each side, so letters never touch the border
+    label->resize(label->sizeHint().width() + 2 * kAir, label->height());
+}
+
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                const QString& caption, int left, int top, int width, int height)
 {

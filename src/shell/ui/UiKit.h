@@ -37,6 +37,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
                   int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         int left, int top, int width, int height);
+// A label that sizes itself to its text: the width follows the text (with
+// a little air on each side), the height stays.
+void FitWidthToText(QLabel* label);
+
 // A push button showing a picture from the resources (an SVG drawn crisply at
 // any scale), with an optional caption under it.
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "PercentBar.h"
 #include "TableEntry.h"
+#include "WormLayout.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -24,6 +25,9 @@ struct Player {
     std::function<void(GameFixture&, const QString& word)> miss;
     // Scores by the penalty rule (10, 7, 3 or 0 points a word).
     bool penaltyRule = true;
+    // Lays out the list's words before the game opens, for a game that
+    // scatters them at random; the list keeps its order.
+    std::function<void(GameFixture&)> layOut = nullptr;
 };
 
 // A letter that is not the word's first, typed where that letter is due.
@@ -33,19 +37,26 @@ QString WrongLetter(const QString& word)
                                                                     : QStringLiteral("q");
 }
 
+// Say Word or Flash Word first (the first press is free), then spell; a
+// wrong letter costs a try or a penalty.
+Player HearOrSeeThenSpell()
+{
+    return {[](GameFixture& f) { f.drive.Click(QStringLiteral("cmdFlash")); },
+            [](GameFixture& f, const QString& word, int penalties) {
+                f.drive.Click(QStringLiteral("cmdFlash"));
+                f.drive.Type(WrongLetter(word).repeated(penalties) + word);
+            },
+            [](GameFixture& f, const QString& word) {
+                f.drive.Click(QStringLiteral("cmdFlash"));
+                f.drive.Type(WrongLetter(word).repeated(3));
+            }};
+}
+
 const std::map<int, Player>& Players()
 {
     static const std::map<int, Player> players{
-        {2, // Spelling Bee: Say Word, then spell; a wrong letter costs a try.
-         {[](GameFixture& f) { f.drive.Click(QStringLiteral("cmdFlash")); },
-          [](GameFixture& f, const QString& word, int penalties) {
-              f.drive.Click(QStringLiteral("cmdFlash"));
-              f.drive.Type(WrongLetter(word).repeated(penalties) + word);
-          },
-          [](GameFixture& f, const QString& word) {
-              f.drive.Click(QStringLiteral("cmdFlash"));
-              f.drive.Type(WrongLetter(word).repeated(3));
-          }}},
+        {2, HearOrSeeThenSpell()}, // Spelling Bee: Say Word
+        {3, HearOrSeeThenSpell()}, // Magic Hat: Flash Word
         {4, // Scrambled Word: serve the word from the pan, then rebuild it; a
             // wrong first or second letter is given away.
          {[](GameFixture& f) {
@@ -59,6 +70,27 @@ const std::map<int, Player>& Players()
           [](GameFixture& f, const QString& word) {
               f.drive.Click(QStringLiteral("cmdPan"));
               f.drive.Type(WrongLetter(word).repeated(3));
+          }}},
+        {5, // Word Worm: every three-letter word in a row, the worm under its
+            // middle letter; every look costs, a letter out of turn too.
+         {[](GameFixture& f) { f.drive.Key(Qt::Key_Left); },
+          [](GameFixture& f, const QString&, int penalties) {
+              for (int i = 0; i < penalties; ++i)
+                  f.drive.Click(QStringLiteral("cmdFlash"));
+              for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right})
+                  f.drive.Key(key);
+          },
+          [](GameFixture& f, const QString&) {
+              for (int i = 0; i < 3; ++i)
+                  f.drive.Key(Qt::Key_Up);
+          },
+          true,
+          [](GameFixture& f) {
+              std::deque<double> draws(std::max(0, f.state.WordCount - 1), 0.999);
+              for (int i = 1; i <= f.state.WordCount; ++i)
+                  for (double d : WormLayout(3, {{7, 4}, {7, 5}, {7, 6}, {8, 5}}))
+                      draws.push_back(d);
+              f.fake.random.Script(draws);
           }}},
     };
     return players;
@@ -92,6 +124,8 @@ class ScoredConventionsTest : public QObject {
         play = &Players().at(game);
         f = std::make_unique<GameFixture>();
         f->SetList(words);
+        if (play->layOut)
+            play->layOut(*f);
     }
 
 private slots:
