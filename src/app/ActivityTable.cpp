@@ -1,5 +1,6 @@
 #include "ActivityTable.h"
 
+#include "frmAlien.h"
 #include "frmBee.h"
 #include "frmCross.h"
 #include "frmEdit.h"
@@ -31,7 +32,7 @@ QVector<ActivityEntry> MakeActivityTable()
         {3, {QStringLiteral("Magic Hat"), 3}, Opens<frmHat>()},
         {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
         {5, {QStringLiteral("Word Worm"), 5}, Opens<frmWorm>()},
-        {6, {QStringLiteral("Alien Return"), 6}, nullptr},
+        {6, {QStringLiteral("Alien Return"), 6}, Opens<frmAlien>()},
         {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, Opens<frmFind>()},
         {9, {QStringLiteral("Cross Words"), 9}, Opens<frmCross>()},

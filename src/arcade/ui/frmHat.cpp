@@ -139,9 +139,6 @@ void frmHat::BuildPanel()
 
 void frmHat::LoadEffects()
 {
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
     sndPoof_ = LoadEffect(state_, QStringLiteral("xpoof.wav"));
 }
 
@@ -206,25 +203,13 @@ void frmHat::LetterEntry(int tile, int typedChar)
 {
     if (penalties_ == -1 || penalties_ >= 3 || !Accepting())
         return;
-    const QString& word = run_.Word();
-    if (LetterMatches(word[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
-        ShowWord(MaskedWord(word, letterPosition_));
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
-        ++letterPosition_;
-        if (letterPosition_ <= run_.WordLength())
-            return;
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        WordDone(penalties_);
+    if (SpellNextLetter(tile, typedChar, penalties_))
         return;
-    }
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
-    ++penalties_;
-    if (penalties_ < 3)
-        return;
-    run_.Miss();
-    ShowWord(word);
-    WordDone(penalties_);
+    if (++penalties_ >= 3)
+        MissWord(penalties_);
 }
+
+void frmHat::ShowMade(int letters) { ShowWord(MaskedWord(run_.Word(), letters)); }
 
 void frmHat::WordFinishing() { cmdFlash->setEnabled(false); }
 

@@ -33,6 +33,7 @@ private:
     QWidget* FirstControl() override;
     void LetterEntry(int tile, int typedChar) override;
     void WordFinishing() override;
+    void ShowMade(int letters) override;
     void FlashWordClick();
     void Puff();
     void SayWordClick(int index);
@@ -51,11 +52,7 @@ private:
     SoundImage recording_;
     bool noRecording_ = false; // SoundMissing as the word's recording was read
     int penalties_ = -1;       // -1: not flashed yet; else extra looks + wrong letters
-    int letterPosition_ = 1;   // next letter to enter, 1-based
 
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
     SoundImage sndPoof_;
 };
 

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <algorithm>
 
 namespace lexaroo {
@@ -29,15 +28,6 @@ constexpr int kAnswerWidth = 3615;
 const QColor kWindowColour(255, 128, 128);
 const QColor kFrameColour(255, 224, 224);
 const QColor kFrameCaption(128, 0, 0);
-
-QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
-                        int top, int width, int height)
-{
-    auto* image = new QSvgWidget(PicturePath(picture), parent);
-    image->setObjectName(name);
-    PlaceTwips(image, left, top, width, height);
-    return image;
-}
 } // namespace
 
 frmScram::frmScram(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
@@ -54,12 +44,13 @@ void frmScram::BuildWindow()
     SetUpWindow(this, 7200, 6315, kWindowColour);
 
     // The stove under the pan and the kitchen above it, behind everything.
-    MakePicture(this, QStringLiteral("Image2"), QStringLiteral("scram-stove"), 360, 3240, 3255, 1005);
-    MakePicture(this, ArrayName(QStringLiteral("Image4"), 0), QStringLiteral("scram-chef"), 480, 0,
-                1095, 1005);
+    MakePicture(this, QStringLiteral("Image2"), PicturePath(QStringLiteral("scram-stove")), 360, 3240,
+                3255, 1005);
+    MakePicture(this, ArrayName(QStringLiteral("Image4"), 0),
+                PicturePath(QStringLiteral("scram-chef")), 480, 0, 1095, 1005);
     // Clear of the pan's handle, which passes its lower right corner.
-    MakePicture(this, ArrayName(QStringLiteral("Image4"), 1), QStringLiteral("scram-shakers"), 2400,
-                120, 780, 840);
+    MakePicture(this, ArrayName(QStringLiteral("Image4"), 1),
+                PicturePath(QStringLiteral("scram-shakers")), 2400, 120, 780, 840);
     Line1 = MakeLine(this, QStringLiteral("Line1"), 3960, 120, 3960, 6120, QBColor(0), 3);
 
     BuildPan();
@@ -133,9 +124,6 @@ void frmScram::BuildPan()
 
 void frmScram::LoadEffects()
 {
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
     sndCook_ = LoadEffect(state_, QStringLiteral("xcook.wav"));
 }
 
@@ -240,38 +228,25 @@ void frmScram::LetterEntry(int tile, int typedChar)
     if (misses_ >= 3 || !Accepting())
         return;
     run_.Attempt();
-    const QString& word = run_.Word();
-    if (LetterMatches(word[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
-        ShowAnswer(word.left(letterPosition_));
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
-        ++letterPosition_;
-        if (letterPosition_ <= run_.WordLength())
-            return;
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        WordDone(misses_);
+    if (SpellNextLetter(tile, typedChar, misses_))
         return;
-    }
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
     // A slip on the first or second letter gives that letter away; later
     // the same letter is awaited again.
     if (letterPosition_ <= 2) {
-        ShowAnswer(word.left(letterPosition_));
+        ShowMade(letterPosition_);
         ++letterPosition_;
     }
-    ++misses_;
-    if (misses_ >= 3) {
-        run_.Miss();
-        ShowAnswer(word);
-        WordDone(misses_);
+    if (++misses_ >= 3) {
+        MissWord(misses_);
         return;
     }
     // The letter given away was the last of a short word: nothing is left
     // to enter, so the word is made, with the misses it took.
-    if (letterPosition_ > run_.WordLength()) {
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        WordDone(misses_);
-    }
+    if (letterPosition_ > run_.WordLength())
+        WordMade(misses_);
 }
+
+void frmScram::ShowMade(int letters) { ShowAnswer(run_.Word().left(letters)); }
 
 void frmScram::GameEnding()
 {

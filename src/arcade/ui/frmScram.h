@@ -44,6 +44,7 @@ private:
     void PanClick();
     void ShowScrambled(const QString& text);
     void ShowAnswer(const QString& text);
+    void ShowMade(int letters) override;
     int LettersOnPan() const;
 
     LineShape* Line1 = nullptr;
@@ -57,11 +58,7 @@ private:
     std::unique_ptr<Timer> Timer1;
 
     int misses_ = 0;         // wrong entries on the current word, 0..3
-    int letterPosition_ = 1; // next letter to enter, 1-based
 
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
     SoundImage sndCook_;
 };
 

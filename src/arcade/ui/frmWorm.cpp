@@ -84,9 +84,6 @@ void frmWorm::BuildPanel()
 
 void frmWorm::LoadEffects()
 {
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
     sndEat_ = LoadEffect(state_, QStringLiteral("xeat.wav"));
     sndOuch_ = LoadEffect(state_, QStringLiteral("xouch.wav"));
 }
@@ -102,7 +99,7 @@ void frmWorm::PresentWord()
     field_.Clear();
     picField->repaint();
     penalties_ = 0;
-    nextLetter_ = 1;
+    letterPosition_ = 1;
     const QString& word = run_.Word();
     const int length = run_.WordLength();
     if (length > kLongestFieldWord) {
@@ -111,14 +108,13 @@ void frmWorm::PresentWord()
         ServeWord();
         run_.Attempt();
         penalties_ = 3;
-        run_.Miss();
-        WordDone();
+        MissWord(penalties_);
         return;
     }
 
     std::vector<int> letterOrder(length + 1);
     ShuffleOrder(platform_.random, length, letterOrder);
-    ShowWord(MaskedWord(word, 0));
+    ShowMade(0);
     // The letters pop up one at a time in a random order, a ding each, and
     // the worm last.
     Animate(platform_, length + 1, kPopUpSeconds, [&](int k) {
@@ -152,7 +148,7 @@ void frmWorm::FieldKey(int key)
     }
     const QString& word = run_.Word();
     const Cell from = field_.Head();
-    switch (field_.Step(rows, columns, word[nextLetter_ - 1].unicode())) {
+    switch (field_.Step(rows, columns, word[letterPosition_ - 1].unicode())) {
     case WormStep::Edge:
         PlaySoundData(platform_, sndDing_, kSoundNoWait);
         return;
@@ -166,20 +162,12 @@ void frmWorm::FieldKey(int key)
         return;
     case WormStep::Ate:
         picField->DrawCells({from, field_.Head()});
-        PlaySoundData(platform_, sndEat_, kSoundNoWait);
-        ShowWord(MaskedWord(word, nextLetter_));
-        ++nextLetter_;
-        if (nextLetter_ > run_.WordLength()) {
-            PlaySoundData(platform_, sndTada_, kSoundWait);
-            WordDone();
-        }
+        LetterMade(sndEat_, penalties_);
         return;
     case WormStep::Refused:
         PlaySoundData(platform_, sndUhoh_, kSoundWait);
-        if (++penalties_ < 3)
-            return;
-        run_.Miss();
-        WordDone();
+        if (++penalties_ >= 3)
+            MissWord(penalties_);
         return;
     }
 }
@@ -192,16 +180,12 @@ void frmWorm::FlashWordClick()
         ++penalties_; // every look costs, the first one too
         ShowWord(run_.Word());
         flash_->FlashPause();
-        ShowWord(MaskedWord(run_.Word(), nextLetter_ - 1));
+        ShowMade(letterPosition_ - 1);
     }
     picField->setFocus();
 }
 
-void frmWorm::WordDone()
-{
-    ShowWord(run_.Word());
-    ScoredGameWindow::WordDone(penalties_);
-}
+void frmWorm::ShowMade(int letters) { ShowWord(MaskedWord(run_.Word(), letters)); }
 
 void frmWorm::WordFinishing() { cmdFlash->setEnabled(false); }
 

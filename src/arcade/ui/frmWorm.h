@@ -32,7 +32,7 @@ private:
     void WordFinishing() override;
     void FieldKey(int key);
     void FlashWordClick();
-    void WordDone();
+    void ShowMade(int letters) override;
     void ShowWord(const QString& text);
 
     WormFieldView* picField = nullptr;
@@ -41,12 +41,8 @@ private:
     QPushButton* cmdFlash = nullptr;
 
     WormField field_;
-    int nextLetter_ = 1; // the letter to eat next, 1-based
     int penalties_ = 0;  // looks + wrong letters
 
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
     SoundImage sndEat_;
     SoundImage sndOuch_;
 };

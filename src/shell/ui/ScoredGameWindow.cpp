@@ -130,6 +130,9 @@ void ScoredGameWindow::OpenGame()
         state_.WordStatus[i] = 0;
     if (tiles)
         tiles->ShowListCase(state_.ListCase);
+    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
+    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
+    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
     LoadEffects();
     SetActivityCaption();
     lblLeft->setText(QString::number(state_.WordCount));
@@ -186,6 +189,37 @@ void ScoredGameWindow::EndWord(const std::function<void()>& addPoints)
     pnlScore->setValue(run_.ScoreBarPercent());
     cmdOK->show();
     cmdOK->setFocus();
+}
+
+bool ScoredGameWindow::SpellNextLetter(int tile, int typedChar, int penalties)
+{
+    if (!LetterMatches(run_.Word()[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
+        PlaySoundData(platform_, sndUhoh_, kSoundWait);
+        return false;
+    }
+    LetterMade(sndDing_, penalties);
+    return true;
+}
+
+void ScoredGameWindow::LetterMade(const SoundImage& sound, int penalties)
+{
+    ShowMade(letterPosition_);
+    PlaySoundData(platform_, sound, kSoundNoWait);
+    if (++letterPosition_ > run_.WordLength())
+        WordMade(penalties);
+}
+
+void ScoredGameWindow::WordMade(int penalties)
+{
+    PlaySoundData(platform_, sndTada_, kSoundWait);
+    WordDone(penalties);
+}
+
+void ScoredGameWindow::MissWord(int penalties)
+{
+    run_.Miss();
+    ShowMade(run_.WordLength());
+    WordDone(penalties);
 }
 
 void ScoredGameWindow::NextWordClick()

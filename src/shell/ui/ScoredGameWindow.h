@@ -1,6 +1,7 @@
 #pragma once
 #include "ActivityWindow.h"
 #include "ScoredRun.h"
+#include "Services.h"
 
 #include <QColor>
 #include <QFont>
@@ -60,7 +61,8 @@ protected:
     void OpenGame();
 
     // --- hooks ---
-    // Reads the game's effect sounds (opening).
+    // Reads the game's own effect sounds (opening); "xding.wav", "xuhoh.wav"
+    // and "xtada.wav", which every game plays, are read by the frame.
     virtual void LoadEffects() {}
     // Extra opening steps, after the shared ones (settings shown, scene).
     virtual void Opened() {}
@@ -78,6 +80,9 @@ protected:
     virtual void WordFinishing() {}
     // What the game silences when it ends (its timers).
     virtual void GameEnding() {}
+    // Shows the word as made so far: its first `letters` characters, in the
+    // game's own way (plain, on the answer line, the rest starred).
+    virtual void ShowMade(int /*letters*/) {}
 
     // --- the run ---
     // Words Left shown, play accepted, the focus to FirstControl.
@@ -87,6 +92,26 @@ protected:
     void WordDone(int penalties);
     void WordDoneWithPoints(int points);
     void StopClick();
+
+    // --- making the word letter by letter, from letter 1 ---
+    // Judges a letter entry against the letter awaited, by the case-aware
+    // rule. A right one is made (below) with a ding; a wrong one plays the
+    // uh-oh to its end and costs what the game says. The caller makes sure a
+    // letter is awaited. Returns whether the entry was right.
+    bool SpellNextLetter(int tile, int typedChar, int penalties);
+    // The letter awaited is made: shown, `sound` started, and the next one
+    // awaited; after the last letter the word is made.
+    void LetterMade(const SoundImage& sound, int penalties);
+    // The word is made: "xtada.wav" to its end, then WordDone.
+    void WordMade(int penalties);
+    // The word is missed: counted so, shown whole, then WordDone.
+    void MissWord(int penalties);
+
+    // 1-based position of the letter awaited.
+    int letterPosition_ = 1;
+    SoundImage sndDing_;
+    SoundImage sndUhoh_;
+    SoundImage sndTada_;
 
     bool PreviewKey(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgWidget>
 #include <QWidget>
 
 namespace lexaroo {
@@ -62,22 +63,27 @@ void CentreOnScreen(QWidget* window)
                  area.top() + (area.height() - frame.height()) / 2);
 }
 
+namespace {
+// A new control with its object name, at its design rectangle.
+template <class Control>
+Control* Placed(Control* control, const QString& name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    PlaceTwips(control, left, top, width, height);
+    return control;
+}
+} // namespace
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                   int width, int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, left, top, width, height);
-    return label;
+    return Placed(new QLabel(text, parent), name, left, top, width, height);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
                         int top, int width, int height)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    PlaceTwips(button, left, top, width, height);
-    return button;
+    return Placed(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
 void FitWidthToText(QLabel* label)
@@ -94,6 +100,12 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
     const int side = std::min(button->width(), button->height()) - (caption.isEmpty() ? 8 : 20);
     button->setIconSize(QSize(side, side));
     return button;
+}
+
+QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
+                        int top, int width, int height)
+{
+    return Placed(new QSvgWidget(picture, parent), name, left, top, width, height);
 }
 
 namespace {

@@ -7,6 +7,7 @@ class QGroupBox;
 class QWidget;
 class QLabel;
 class QPushButton;
+class QSvgWidget;
 
 namespace lexaroo {
 
@@ -46,6 +47,9 @@ void FitWidthToText(QLabel* label);
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                const QString& caption, int left, int top, int width,
                                int height);
+// A picture from the resources stretched to its design rectangle.
+QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
+                        int top, int width, int height);
 
 // The frame `fraChoice` holding a window's "&Help" and "E&xit" buttons
 // (`cmdHelp`, `cmdExit`, 1095 x 495 twips each, at the given places inside it).

@@ -92,6 +92,14 @@ const std::map<int, Player>& Players()
                       draws.push_back(d);
               f.fake.random.Script(draws);
           }}},
+        {6, // Alien Return: every letter is a guess; letters not in the word
+            // are wrong, and the fifth wrong one loses the word.
+         {[](GameFixture& f) { f.drive.Type(QStringLiteral("q")); },
+          [](GameFixture& f, const QString& word, int penalties) {
+              f.drive.Type(QStringLiteral("zxj").left(penalties) + word);
+          },
+          [](GameFixture& f, const QString&) { f.drive.Type(QStringLiteral("zxjqv")); },
+          false}},
     };
     return players;
 }
