@@ -8,6 +8,7 @@
 #include "FakePlatform.h"
 #include "KeyButton.h"
 #include "UiKit.h"
+#include "WindowBenchMain.h"
 #include "frmType.h"
 
 #include <QApplication>
@@ -120,15 +121,4 @@ static void BM_KeyPressToNextKeyPainted(benchmark::State& st)
 }
 BENCHMARK(BM_KeyPressToNextKeyPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
-int main(int argc, char** argv)
-{
-    // Offscreen unless a display is asked for, so the bench runs anywhere.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LEXAROO_WINDOW_BENCHMARK_MAIN()

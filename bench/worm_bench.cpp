@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "GameState.h"
 #include "UiKit.h"
+#include "WindowBenchMain.h"
 #include "frmWorm.h"
 
 #include <QApplication>
@@ -82,14 +83,4 @@ static void BM_WormKeyToCellsPainted(benchmark::State& st)
 }
 BENCHMARK(BM_WormKeyToCellsPainted)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+LEXAROO_WINDOW_BENCHMARK_MAIN()

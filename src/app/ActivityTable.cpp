@@ -2,7 +2,9 @@
 
 #include "frmAlien.h"
 #include "frmBee.h"
+#include "frmCross.h"
 #include "frmEdit.h"
+#include "frmFind.h"
 #include "frmHat.h"
 #include "frmOrder.h"
 #include "frmRevue.h"
@@ -32,8 +34,8 @@ QVector<ActivityEntry> MakeActivityTable()
         {5, {QStringLiteral("Word Worm"), 5}, Opens<frmWorm>()},
         {6, {QStringLiteral("Alien Return"), 6}, Opens<frmAlien>()},
         {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
-        {8, {QStringLiteral("Find a Word"), 8}, nullptr},
-        {9, {QStringLiteral("Cross Words"), 9}, nullptr},
+        {8, {QStringLiteral("Find a Word"), 8}, Opens<frmFind>()},
+        {9, {QStringLiteral("Cross Words"), 9}, Opens<frmCross>()},
         {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
     };
 }

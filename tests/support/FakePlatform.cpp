@@ -284,9 +284,14 @@ void FakePrinter::Box(double x1, double y1, double x2, double y2, std::optional<
     y_ = y2;
 }
 
-bool FakePrinter::EndDoc(QString*)
+bool FakePrinter::EndDoc(QString* error)
 {
     log_.Add(QStringLiteral("printer end"));
+    if (!failEnd.isEmpty()) {
+        if (error)
+            *error = failEnd;
+        return false;
+    }
     return true;
 }
 

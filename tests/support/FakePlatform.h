@@ -132,6 +132,7 @@ public:
     bool EndDoc(QString* error) override;
 
     QString failBegin; // when set, BeginDoc fails with this message
+    QString failEnd;   // when set, EndDoc fails with this message
     QStringList lines;  // the text of every PrintText call, in order
 
 private:

@@ -171,6 +171,7 @@ void OpenAlSound::WaitUntilStopped(double seconds)
     const qint64 limitMs = lengthMs + 3000;
     while ((IsPlaying() || timer.elapsed() < lengthMs) && timer.elapsed() < limitMs)
         IdleWithoutInput(2);
+    ResumeInput();
 }
 
 void OpenAlSound::Stop()

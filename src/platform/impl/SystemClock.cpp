@@ -49,9 +49,19 @@ void IdleWithoutInput(int ms)
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+void ResumeInput()
+{
+    // The window system keeps input held during a wait until its next event
+    // arrives, which may be much later (no mouse move, no key). A posted
+    // event wakes the loop so the held input is handled now.
+    if (QCoreApplication::instance())
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+}
+
 void SystemClock::Pause(double seconds)
 {
     WaitElapsed(seconds, [this] { return TimeOfDay(); }, [] { IdleWithoutInput(2); });
+    ResumeInput();
 }
 
 std::unique_ptr<Timer> SystemClock::NewTimer() { return std::make_unique<QtTimer>(); }
@@ -69,6 +79,7 @@ void SystemClock::Animate(int steps, double secondsPerStep, const std::function<
             IdleWithoutInput(1);
         } while (elapsed.elapsed() < due);
     }
+    ResumeInput();
 }
 
 } // namespace lexaroo

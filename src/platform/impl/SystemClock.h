@@ -15,5 +15,7 @@ public:
 // Lets windows repaint and timers fire while holding user input back, for
 // about `ms` milliseconds. Used by every blocking wait.
 void IdleWithoutInput(int ms);
+// Ends a blocking wait: what the user did meanwhile is handled next, in order.
+void ResumeInput();
 
 } // namespace lexaroo

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
 
 namespace lexaroo {
@@ -45,6 +46,21 @@ void LookPanel(QGroupBox* frame, const QColor& fill, const QColor& caption)
                        "QGroupBox#%1::title { color: %4; subcontrol-origin: padding;"
                        " subcontrol-position: top center; padding-top: 3px; }")
             .arg(frame->objectName(), Rgb(fill), Rgb(QBColor(7)), Rgb(caption)));
+}
+
+void LookCell(QLabel* cell, const QColor& text, const QColor& background, bool border)
+{
+    QPalette pal = cell->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    // A one-pixel panel edge is drawn in the light and dark colours: both
+    // black, it is a plain border that keeps its colour whatever the text's.
+    pal.setColor(QPalette::Light, QBColor(0));
+    pal.setColor(QPalette::Dark, QBColor(0));
+    cell->setPalette(pal);
+    cell->setAutoFillBackground(true);
+    cell->setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    cell->setLineWidth(1);
 }
 
 void LookPlate(QFrame* plate, const QColor& fill, const QColor& border, int borderPixels,

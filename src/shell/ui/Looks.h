@@ -31,6 +31,12 @@ void LookFrameCaption(QGroupBox* frame, const QColor& text = QBColor(14));
 // centred on top.
 void LookPanel(QGroupBox* frame, const QColor& fill, const QColor& caption);
 
+// A cell of a grid that holds hundreds of them (a letter square, a list
+// entry): coloured text on a filled ground, with or without a thin black
+// border. Made with the palette rather than a style sheet, so a window makes
+// and recolours its cells without a wait.
+void LookCell(QLabel* cell, const QColor& text, const QColor& background, bool border = false);
+
 // A filled plate with a border, optionally with rounded corners: the shapes
 // that frame words and lists.
 void LookPlate(QFrame* plate, const QColor& fill, const QColor& border = QBColor(0),

@@ -7,6 +7,7 @@
 #include "WordList.h"
 #include "BuiltInList.h"
 #include "ListFile.h"
+#include "Printing.h"
 #include "PronunciationFiles.h"
 #include "frmRec.h"
 #include "optBuilt.h"
@@ -349,21 +350,12 @@ void frmEdit::DoPrintList()
                                  MsgIcon::Exclamation);
         return;
     }
-    if (platform_.dialogs.MsgBox(QStringLiteral("Make sure printer is on-line and ready."), title,
-                                 MsgIcon::Information, MsgButtons::OkCancel, MsgAnswer::Ok)
-        != MsgAnswer::Ok)
-        return;
-    Printer& printer = platform_.printer;
-    QString error;
-    if (!printer.BeginDoc(QStringLiteral("Lexaroo Word List ") + state_.ListName, &error)) {
-        platform_.dialogs.MsgBox(error, title, MsgIcon::Exclamation);
-        return;
-    }
-    printer.SetFont(QStringLiteral("Courier New"), 12);
-    for (const QString& line : PrintListLines(state_))
-        printer.PrintText(line);
-    if (!printer.EndDoc(&error))
-        platform_.dialogs.MsgBox(error, title, MsgIcon::Exclamation);
+    PrintPage(platform_, title, QStringLiteral("Lexaroo Word List ") + state_.ListName,
+              [this](Printer& printer) {
+                  printer.SetFont(QStringLiteral("Courier New"), 12);
+                  for (const QString& line : PrintListLines(state_))
+                      printer.PrintText(line);
+              });
 }
 
 void frmEdit::DoRecordList()

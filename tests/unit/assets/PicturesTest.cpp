@@ -31,6 +31,8 @@ private slots:
         QTest::newRow("alien ship") << "alien-ship" << QSize(345, 153); // 5175 x 2295 twips
         QTest::newRow("laser hit") << "alien-hit" << QSize(65, 57);
         QTest::newRow("home planet") << "alien-planet" << QSize(57, 65);
+        QTest::newRow("cross") << "cross" << QSize(64, 64);
+        QTest::newRow("find") << "find" << QSize(64, 64);
     }
 
     void everyPictureIsAResource()

@@ -1,0 +1,44 @@
+#pragma once
+#include "ActivityWindow.h"
+#include "Services.h"
+
+#include <QFont>
+#include <array>
+#include <functional>
+
+namespace lexaroo {
+
+class ClickLabel;
+
+constexpr int kGridSide = 16;
+// lblLetter(1..256), square (row, column) at index (row - 1) * 16 + column.
+using PuzzleGrid = std::array<ClickLabel*, kGridSide * kGridSide + 1>;
+
+// What the two puzzle windows share: the opening steps (clock-seeded draws,
+// the busy pointer while the window is built, the four effect sounds read
+// once, the caption, the grid and a first puzzle) and the grid of clickable
+// squares, made once per window and rewritten by every new puzzle.
+class PuzzleWindow : public ActivityWindow {
+    Q_OBJECT
+protected:
+    PuzzleWindow(GameState& state, Platform& platform, ActivityInfo info, QWidget* parent);
+
+    // The opening steps; a window calls it last in its constructor.
+    void OpenPuzzle();
+    virtual void BuildWindow() = 0;
+    virtual void LayOutGrid() = 0;
+    // The New button: a new puzzle, and play begins.
+    virtual void NewClick() = 0;
+
+    // The 256 squares, `side` twips each, row by row from (left, top); a
+    // click calls `clicked` with the square's index.
+    PuzzleGrid MakeGrid(int left, int top, int side, const QFont& font,
+                        const std::function<void(int)>& clicked);
+
+    SoundImage sndTada_;   // a word made or found
+    SoundImage sndUhoh_;   // wrong, or refused
+    SoundImage sndDing_;   // a right step
+    SoundImage sndChimes_; // a word revealed
+};
+
+} // namespace lexaroo
