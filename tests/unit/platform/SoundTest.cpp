@@ -165,6 +165,42 @@ TEST(WavCodec, ImagesThatClaimMoreThanTheyHoldCostLittle)
     }
 }
 
+TEST(WavCodec, OnlyTheFormatAndDataChunksAreRead)
+{
+    // 9 samples, then a LIST chunk of a made-up size: libsndfile spent
+    // minutes on its chunks before giving up.
+    const QByteArray listAfterSamples = QByteArray::fromHex(
+        "524946462d00000057415645666d74201000000001000100401f0000401f000001000800646174610900"
+        "000000254a6f94b9de0328004c495354040000521c13307df8ffffff4fb23e983d1d3d");
+    const QByteArray tone = MakeToneWav(440, 0.01, 8000); // 80 samples
+    const QByteArray format = tone.mid(12, 24);
+    const QByteArray samples = tone.mid(36);
+    const QByteArray list = QByteArray("LIST\x04\0\0\0INFO", 12);
+    const QByteArray odd = QByteArray("junk\x03\0\0\0abc\0", 12);
+    struct Case {
+        const char* what;
+        QByteArray image;
+        size_t samples; // 0: decodes to nothing
+    };
+    const Case cases[] = {
+        {"a damaged LIST chunk after the samples", listAfterSamples, 9},
+        {"chunks before the format and the samples", tone.left(12) + list + format + odd + samples,
+         80},
+        {"chunks after the samples", tone + odd + list, 80},
+        {"samples before the format", tone.left(12) + samples + format, 0},
+        {"two formats", tone.left(36) + format + samples, 0},
+        {"a format cut short", tone.left(30), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pcm = DecodeWav(c.image);
+        EXPECT_EQ(pcm ? pcm->samples.size() : 0u, c.samples);
+        QString error;
+        const auto read = ReadWavFormat(c.image, &error);
+        EXPECT_EQ(read.has_value(), c.samples > 0) << error.toStdString();
+    }
+}
+
 TEST(OpenAlRecorder, RefusesATemplateItCannotRecordIn)
 {
     const Pcm tone = *DecodeWav(MakeToneWav(440, 0.1, 22050));
