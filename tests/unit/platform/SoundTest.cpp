@@ -59,6 +59,13 @@ const QByteArray kDamagedOgg = QByteArray::fromHex(
 const QByteArray kWildTemplate = QByteArray::fromHex(
     "524946466161616157415645666d742010000000010061006161616161616161616120006461746161");
 
+// An image and the number of samples it decodes to (0: nothing).
+struct DecodeCase {
+    const char* what;
+    QByteArray image;
+    size_t samples;
+};
+
 QByteArray Encoded(const Pcm& pcm, int sampleRate, int channels, int format)
 {
     QString error;
@@ -144,12 +151,7 @@ TEST(WavCodec, ImagesThatClaimMoreThanTheyHoldCostLittle)
 {
     QByteArray claimsTooMuch = MakeToneWav(440, 0.01, 8000); // 80 samples
     claimsTooMuch.replace(40, 4, QByteArray::fromHex("00ffff7f"));
-    struct Case {
-        const char* what;
-        QByteArray image;
-        size_t samples; // 0: decodes to nothing
-    };
-    const Case cases[] = {
+    const DecodeCase cases[] = {
         {"FLAC header", kFlacHeader, 0},
         {"damaged Ogg page", kDamagedOgg, 0},
         {"WAV template header without samples", kWildTemplate, 0},
@@ -177,12 +179,7 @@ TEST(WavCodec, OnlyTheFormatAndDataChunksAreRead)
     const QByteArray samples = tone.mid(36);
     const QByteArray list = QByteArray("LIST\x04\0\0\0INFO", 12);
     const QByteArray odd = QByteArray("junk\x03\0\0\0abc\0", 12);
-    struct Case {
-        const char* what;
-        QByteArray image;
-        size_t samples; // 0: decodes to nothing
-    };
-    const Case cases[] = {
+    const DecodeCase cases[] = {
         {"a damaged LIST chunk after the samples", listAfterSamples, 9},
         {"chunks before the format and the samples", tone.left(12) + list + format + odd + samples,
          80},
