@@ -1,7 +1,14 @@
 #include "ActivityTable.h"
 
+#include "frmAlien.h"
 #include "frmBee.h"
 #include "frmEdit.h"
+#include "frmHat.h"
+#include "frmOrder.h"
+#include "frmRevue.h"
+#include "frmScram.h"
+#include "frmType.h"
+#include "frmWorm.h"
 
 namespace lexaroo {
 
@@ -17,17 +24,17 @@ template <class Window> auto Opens()
 QVector<ActivityEntry> MakeActivityTable()
 {
     return {
-        {0, {QStringLiteral("Typewriter"), 11}, nullptr},
+        {0, {QStringLiteral("Typewriter"), 11}, Opens<frmType>()},
         {1, {QStringLiteral("List Editor"), 1}, Opens<frmEdit>()},
         {2, {QStringLiteral("Spelling Bee"), 2}, Opens<frmBee>()},
-        {3, {QStringLiteral("Magic Hat"), 3}, nullptr},
-        {4, {QStringLiteral("Scrambled Word"), 4}, nullptr},
-        {5, {QStringLiteral("Word Worm"), 5}, nullptr},
-        {6, {QStringLiteral("Alien Return"), 6}, nullptr},
-        {7, {QStringLiteral("Word Order"), 7}, nullptr},
+        {3, {QStringLiteral("Magic Hat"), 3}, Opens<frmHat>()},
+        {4, {QStringLiteral("Scrambled Word"), 4}, Opens<frmScram>()},
+        {5, {QStringLiteral("Word Worm"), 5}, Opens<frmWorm>()},
+        {6, {QStringLiteral("Alien Return"), 6}, Opens<frmAlien>()},
+        {7, {QStringLiteral("Word Order"), 7}, Opens<frmOrder>()},
         {8, {QStringLiteral("Find a Word"), 8}, nullptr},
         {9, {QStringLiteral("Cross Words"), 9}, nullptr},
-        {10, {QStringLiteral("List Review"), 12}, nullptr},
+        {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
     };
 }
 

@@ -67,6 +67,8 @@ QString FakeSound::NameOf(const QByteArray& image) const
 
 void FakeSound::Play(const QByteArray& image, bool wait)
 {
+    if (onPlay)
+        onPlay();
     log_.Add(QStringLiteral("sound %1 %2").arg(NameOf(image), wait ? QStringLiteral("wait")
                                                                    : QStringLiteral("nowait")));
 }
@@ -130,6 +132,8 @@ int FakeClock::ActiveTimers() const
 void FakeClock::Pause(double seconds)
 {
     log_.Add(QStringLiteral("pause %1").arg(Num(seconds)));
+    if (onPause)
+        onPause();
     Advance(seconds);
 }
 
@@ -220,6 +224,8 @@ bool FakeRecorder::StopAndSave(QString* error)
 void FakeRecorder::PlayToEnd(const QString& path)
 {
     log_.Add(QStringLiteral("record play %1").arg(QFileInfo(path).fileName()));
+    if (onPlay)
+        onPlay();
 }
 
 bool FakePrinter::BeginDoc(const QString& documentName, QString* error)

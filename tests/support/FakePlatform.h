@@ -38,6 +38,9 @@ public:
     void PlayFile(const QString& path) override;
     // How a played image is written in the log; defaults to "<N bytes>".
     void Name(const QByteArray& image, const QString& name) { names_.push_back({image, name}); }
+    // Called as each image starts, so a test can look at the window while
+    // its sound plays (the fake plays instantly).
+    std::function<void()> onPlay;
 
 private:
     QString NameOf(const QByteArray& image) const;
@@ -66,6 +69,8 @@ public:
     void SetTimeOfDay(double t) { now_ = t; }
     // Timers made by this clock that are running now.
     int ActiveTimers() const;
+    // Called as each pause starts, so a test can look at the window then.
+    std::function<void()> onPause;
 
 private:
     friend class FakeTimer;
@@ -103,6 +108,8 @@ public:
     QString failStart; // when set, StartRecording fails with this message
     QString failSave;
     QByteArray recordedBytes = QByteArray("RIFF-fake-recording");
+    // Called while a file plays, so a test can look at the window meanwhile.
+    std::function<void()> onPlay;
 
 private:
     EventLog& log_;

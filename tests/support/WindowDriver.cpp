@@ -49,12 +49,28 @@ QString WindowDriver::Focus() const
     return focus ? focus->objectName() : QString();
 }
 
-void WindowDriver::Click(const QString& name, std::source_location where)
+void WindowDriver::Click(const QString& name, Qt::MouseButton button, std::source_location where)
 {
-    Click(Find<QWidget>(name, where));
+    Click(Find<QWidget>(name, where), button);
 }
 
-void WindowDriver::Click(QWidget& control) { QTest::mouseClick(&control, Qt::LeftButton); }
+void WindowDriver::Click(QWidget& control, Qt::MouseButton button)
+{
+    QTest::mouseClick(&control, button);
+}
+
+bool WindowDriver::Activate()
+{
+    if (!window_)
+        return false;
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.data());
+}
+
+void WindowDriver::SetFocus(const QString& name, std::source_location where)
+{
+    Find<QWidget>(name, where).setFocus(Qt::OtherFocusReason);
+}
 
 QWidget& WindowDriver::Target()
 {
@@ -70,6 +86,12 @@ void WindowDriver::Type(const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(&Target(), c.toLatin1());
+}
+
+void WindowDriver::Type(const QString& name, const QString& text, std::source_location where)
+{
+    SetFocus(name, where);
+    Type(text);
 }
 
 void WindowDriver::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -94,6 +116,18 @@ QStringList WindowDriver::Events(const QString& prefix)
     return out;
 }
 
+void WindowDriver::CloseModal(QWidget* modal, bool accept)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    } else {
+        modal->close();
+    }
+}
+
 bool WindowDriver::CatchModal(const std::function<void()>& action,
                               const std::function<bool(QWidget*)>& take, const char* type,
                               double seconds, const std::source_location& where)
@@ -112,21 +146,14 @@ bool WindowDriver::CatchModal(const std::function<void()>& action,
             return;
         if (!seen && take(modal)) {
             seen = true;
-            if (modal->isVisible()) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->accept();
-                else
-                    modal->close();
-            }
+            if (modal->isVisible())
+                CloseModal(modal, true);
             return;
         }
         if (deadline.hasExpired()) {
             // Another window keeps the action from returning: close it.
             stranger = QString::fromLatin1(modal->metaObject()->className());
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
+            CloseModal(modal, false);
         }
     });
     poll.start();
@@ -143,6 +170,34 @@ bool WindowDriver::CatchModal(const std::function<void()>& action,
         QTest::qFail(message.toUtf8().constData(), where.file_name(), static_cast<int>(where.line()));
     }
     return seen;
+}
+
+bool WindowDriver::ExpectNoModal(const std::function<void()>& action, std::source_location where)
+{
+    QString stranger;
+    // Whatever comes up is closed at once, so an action that waits for it
+    // returns.
+    const auto closeAny = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (stranger.isEmpty())
+            stranger = QString::fromLatin1(modal->metaObject()->className());
+        CloseModal(modal, false);
+    };
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, closeAny);
+    poll.start();
+    action();
+    poll.stop();
+    closeAny(); // one shown without waiting for it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!stranger.isEmpty()) {
+        const QString message = QStringLiteral("a %1 came up").arg(stranger);
+        QTest::qFail(message.toUtf8().constData(), where.file_name(), static_cast<int>(where.line()));
+    }
+    return stranger.isEmpty();
 }
 
 } // namespace lexaroo::uitest

@@ -36,7 +36,6 @@ void HelpWindow::ShowTopic(int topic)
 
 void HelpWindow::Display(int topic)
 {
-    current_ = topic;
     QString html;
     QString title = QStringLiteral("Lexaroo Help");
     if (!contents_.error.isEmpty()) {
@@ -57,7 +56,5 @@ void HelpWindow::Display(int topic)
     raise();
     activateWindow();
 }
-
-QString HelpWindow::CurrentHtml() const { return browser_->toHtml(); }
 
 } // namespace lexaroo

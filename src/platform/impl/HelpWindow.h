@@ -19,16 +19,12 @@ public:
     void ShowContents() override;
     void ShowTopic(int topic) override;
 
-    int CurrentTopic() const { return current_; }
-    QString CurrentHtml() const;
-
 private:
     void Display(int topic);
 
     QString path_;
     QTextBrowser* browser_;
     HelpFileContents contents_;
-    int current_ = -1;
 };
 
 } // namespace lexaroo

@@ -83,13 +83,6 @@ void frmBee::BuildWindow()
     MakeHelpStop(this, 6240, 4800, 6240, 5460);
 }
 
-void frmBee::LoadEffects()
-{
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
-}
-
 void frmBee::Opened()
 {
     if (state_.BeeShowWord == 0 || state_.BeeShowWord == 1)
@@ -129,25 +122,13 @@ void frmBee::LetterEntry(int tile, int typedChar)
 {
     if (tries_ == -1 || tries_ >= 3 || !Accepting() || letterPosition_ > run_.WordLength())
         return;
-    const QString& word = run_.Word();
-    if (LetterMatches(word[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
-        ShowWord(word.left(letterPosition_));
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
-        ++letterPosition_;
-        if (letterPosition_ <= run_.WordLength())
-            return;
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        WordDone(tries_);
+    if (SpellNextLetter(tile, typedChar, tries_))
         return;
-    }
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
-    ++tries_;
-    if (tries_ < 3)
-        return;
-    run_.Miss();
-    ShowWord(word);
-    WordDone(tries_);
+    if (++tries_ >= 3)
+        MissWord(tries_);
 }
+
+void frmBee::ShowMade(int letters) { ShowWord(run_.Word().left(letters)); }
 
 void frmBee::WordFinishing() { cmdFlash->setEnabled(false); }
 

@@ -23,12 +23,12 @@ public:
 
 private:
     void BuildWindow();
-    void LoadEffects() override;
     void Opened() override;
     void PresentWord() override;
     QWidget* FirstControl() override;
     void LetterEntry(int tile, int typedChar) override;
     void WordFinishing() override;
+    void ShowMade(int letters) override;
     void SayWordClick();
     void ShowWordClick(int index);
     void ShowWord(const QString& text);
@@ -44,11 +44,6 @@ private:
     SoundImage recording_;
     bool noRecording_ = false; // SoundMissing as the word's recording was read
     int tries_ = -1;           // -1: not yet said; else tries spent, 0..3
-    int letterPosition_ = 1;   // next letter expected, 1-based
-
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
 };
 
 } // namespace lexaroo

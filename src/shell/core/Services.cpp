@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace lexaroo {
 
 void Pause(Platform& platform, double seconds) { platform.clock.Pause(seconds); }
@@ -43,10 +45,9 @@ void PlaySoundData(Platform& platform, const SoundImage& image, int waitFlag)
     platform.sound.Play(image, waitFlag == kSoundWait);
 }
 
-void ShuffleOrder(Random& random, int n, WordOrder& order)
+void ShuffleOrder(Random& random, int n, std::span<int> order)
 {
-    if (n > kMaxWords)
-        n = kMaxWords;
+    n = std::min(n, static_cast<int>(order.size()) - 1);
     for (int i = 1; i <= n; ++i)
         order[i] = i;
     for (int i = n; i >= 2; --i) {

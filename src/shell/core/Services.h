@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <array>
 #include <functional>
+#include <span>
 
 namespace lexaroo {
 
@@ -28,8 +29,10 @@ SoundImage LoadSoundFile(GameState& state, const QString& path);
 // Plays an image; an empty one returns at once. A new sound cuts the last.
 void PlaySoundData(Platform& platform, const SoundImage& image, int waitFlag);
 
-// Fills order(1..n) with a random permutation of 1..n.
-void ShuffleOrder(Random& random, int n, WordOrder& order);
+// Fills order(1..n) with a random permutation of 1..n. Index 0 is unused;
+// n is cut to the room the array has. Word orders and a word's letter
+// order alike.
+void ShuffleOrder(Random& random, int n, std::span<int> order);
 
 // Runs step(1)..step(steps) at a visible pace, `secondsPerStep` apart,
 // repainting between steps and holding user input until the last has run.

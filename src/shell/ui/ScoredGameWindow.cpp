@@ -6,6 +6,7 @@
 #include "UiKit.h"
 #include "frmResults.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,18 +29,22 @@ void ScoredGameWindow::MakeNextWordButton(int left, int top, int width, int heig
     connect(cmdOK, &QPushButton::clicked, this, &ScoredGameWindow::NextWordClick);
 }
 
-void ScoredGameWindow::MakeWordsLeft(int left, int top)
+void ScoredGameWindow::MakeWordsLeft(int left, int top, QWidget* parent)
 {
-    lblLeft = MakeLabel(this, QStringLiteral("lblLeft"), QString(), left, top, 735, 495);
+    lblLeft = MakeLabel(parent ? parent : this, QStringLiteral("lblLeft"), QString(), left, top, 735,
+                        495);
     lblLeft->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
     lblLeft->setAlignment(Qt::AlignCenter);
     LookBox(lblLeft);
 }
 
-void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks)
+void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks,
+                                      QWidget* parent)
 {
     constexpr int kWidth = 2415, kHeight = 495, kMarkWidth = 495;
-    pnlScore = new PercentBar(this);
+    if (!parent)
+        parent = this;
+    pnlScore = new PercentBar(parent);
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
     pnlScore->setFillColor(fill);
     PlaceTwips(pnlScore, left, top, kWidth, kHeight);
@@ -56,7 +61,7 @@ void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, con
     };
     const QFont font = DesignFont(QStringLiteral("Arial"), 9.75, true);
     for (const Mark& m : marksAt) {
-        auto* label = MakeLabel(this, ArrayName(QStringLiteral("Label1"), m.index),
+        auto* label = MakeLabel(parent, ArrayName(QStringLiteral("Label1"), m.index),
                                 QString::fromLatin1(m.text), m.left, top + kHeight + 45, kMarkWidth,
                                 255);
         label->setFont(font);
@@ -79,12 +84,18 @@ void ScoredGameWindow::MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, 
     connect(cmdStop, &QPushButton::clicked, this, &ScoredGameWindow::StopClick);
 }
 
-QGroupBox* ScoredGameWindow::MakeChoiceFrame(int left, int top, int width, int height)
+QGroupBox* ScoredGameWindow::MakeFrame(const QString& name, const QString& caption, int left,
+                                       int top, int width, int height)
 {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("fraChoice"));
+    auto* frame = new QGroupBox(caption, this);
+    frame->setObjectName(name);
     PlaceTwips(frame, left, top, width, height);
     return frame;
+}
+
+QGroupBox* ScoredGameWindow::MakeChoiceFrame(int left, int top, int width, int height)
+{
+    return MakeFrame(QStringLiteral("fraChoice"), QString(), left, top, width, height);
 }
 
 void ScoredGameWindow::MakeLetterTiles(const QColor& text, int widthTwips, int heightTwips)
@@ -94,6 +105,24 @@ void ScoredGameWindow::MakeLetterTiles(const QColor& text, int widthTwips, int h
             [this](int index, int typedChar) { LetterEntry(index, typedChar); });
 }
 
+QFrame* ScoredGameWindow::MakeTitle(int left, int top, int width, int height, const QColor& fill,
+                                    const QFont& font, const QColor& text,
+                                    std::initializer_list<TitleLine> lines)
+{
+    auto* box = new QFrame(this);
+    box->setObjectName(QStringLiteral("shpTitle"));
+    LookPlate(box, fill, fill, 1, 12);
+    PlaceTwips(box, left, top, width, height);
+    for (const TitleLine& line : lines) {
+        QLabel* label = MakeLabel(this, line.name, line.text, line.left, line.top, line.width,
+                                  line.height);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        LookCaption(label, text);
+    }
+    return box;
+}
+
 void ScoredGameWindow::OpenGame()
 {
     platform_.random.Randomize();
@@ -101,6 +130,9 @@ void ScoredGameWindow::OpenGame()
         state_.WordStatus[i] = 0;
     if (tiles)
         tiles->ShowListCase(state_.ListCase);
+    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
+    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
+    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
     LoadEffects();
     SetActivityCaption();
     lblLeft->setText(QString::number(state_.WordCount));
@@ -157,6 +189,37 @@ void ScoredGameWindow::EndWord(const std::function<void()>& addPoints)
     pnlScore->setValue(run_.ScoreBarPercent());
     cmdOK->show();
     cmdOK->setFocus();
+}
+
+bool ScoredGameWindow::SpellNextLetter(int tile, int typedChar, int penalties)
+{
+    if (!LetterMatches(run_.Word()[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
+        PlaySoundData(platform_, sndUhoh_, kSoundWait);
+        return false;
+    }
+    LetterMade(sndDing_, penalties);
+    return true;
+}
+
+void ScoredGameWindow::LetterMade(const SoundImage& sound, int penalties)
+{
+    ShowMade(letterPosition_);
+    PlaySoundData(platform_, sound, kSoundNoWait);
+    if (++letterPosition_ > run_.WordLength())
+        WordMade(penalties);
+}
+
+void ScoredGameWindow::WordMade(int penalties)
+{
+    PlaySoundData(platform_, sndTada_, kSoundWait);
+    WordDone(penalties);
+}
+
+void ScoredGameWindow::MissWord(int penalties)
+{
+    run_.Miss();
+    ShowMade(run_.WordLength());
+    WordDone(penalties);
 }
 
 void ScoredGameWindow::NextWordClick()

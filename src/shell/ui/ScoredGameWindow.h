@@ -1,10 +1,14 @@
 #pragma once
 #include "ActivityWindow.h"
 #include "ScoredRun.h"
+#include "Services.h"
 
 #include <QColor>
+#include <QFont>
 #include <functional>
+#include <initializer_list>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -29,20 +33,36 @@ protected:
 
     // The shared parts, made where the game's layout puts them (twips).
     void MakeNextWordButton(int left, int top, int width, int height);
-    void MakeWordsLeft(int left, int top);
-    void MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks);
+    // Words Left and the score bar, on the window or in a frame of the game's.
+    void MakeWordsLeft(int left, int top, QWidget* parent = nullptr);
+    void MakeScorePanel(int left, int top, const QColor& fill, const QColor& marks,
+                        QWidget* parent = nullptr);
+    // A frame on the window with a caption ("Words Left", "Score"), for the
+    // shared parts to go into.
+    QGroupBox* MakeFrame(const QString& name, const QString& caption, int left, int top, int width,
+                         int height);
     // Help and Stop, on the window or in a frame of the game's.
     void MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, int stopLeft, int stopTop);
     // The frame `fraChoice` on the window, holding Help and Stop.
     QGroupBox* MakeChoiceFrame(int left, int top, int width, int height);
     void MakeLetterTiles(const QColor& text, int widthTwips = 375, int heightTwips = 420);
+    // The game's title in its rounded box `shpTitle`, one label a line
+    // (`lblTitle`, then `Label2`...), all in one font and colour.
+    struct TitleLine {
+        QString name;
+        QString text;
+        int left, top, width, height;
+    };
+    QFrame* MakeTitle(int left, int top, int width, int height, const QColor& fill,
+                      const QFont& font, const QColor& text, std::initializer_list<TitleLine> lines);
 
     // The opening steps; a game calls it last in its constructor. The first
     // word comes once the window is on screen.
     void OpenGame();
 
     // --- hooks ---
-    // Reads the game's effect sounds (opening).
+    // Reads the game's own effect sounds (opening); "xding.wav", "xuhoh.wav"
+    // and "xtada.wav", which every game plays, are read by the frame.
     virtual void LoadEffects() {}
     // Extra opening steps, after the shared ones (settings shown, scene).
     virtual void Opened() {}
@@ -60,6 +80,9 @@ protected:
     virtual void WordFinishing() {}
     // What the game silences when it ends (its timers).
     virtual void GameEnding() {}
+    // Shows the word as made so far: its first `letters` characters, in the
+    // game's own way (plain, on the answer line, the rest starred).
+    virtual void ShowMade(int /*letters*/) {}
 
     // --- the run ---
     // Words Left shown, play accepted, the focus to FirstControl.
@@ -69,6 +92,26 @@ protected:
     void WordDone(int penalties);
     void WordDoneWithPoints(int points);
     void StopClick();
+
+    // --- making the word letter by letter, from letter 1 ---
+    // Judges a letter entry against the letter awaited, by the case-aware
+    // rule. A right one is made (below) with a ding; a wrong one plays the
+    // uh-oh to its end and costs what the game says. The caller makes sure a
+    // letter is awaited. Returns whether the entry was right.
+    bool SpellNextLetter(int tile, int typedChar, int penalties);
+    // The letter awaited is made: shown, `sound` started, and the next one
+    // awaited; after the last letter the word is made.
+    void LetterMade(const SoundImage& sound, int penalties);
+    // The word is made: "xtada.wav" to its end, then WordDone.
+    void WordMade(int penalties);
+    // The word is missed: counted so, shown whole, then WordDone.
+    void MissWord(int penalties);
+
+    // 1-based position of the letter awaited.
+    int letterPosition_ = 1;
+    SoundImage sndDing_;
+    SoundImage sndUhoh_;
+    SoundImage sndTada_;
 
     bool PreviewKey(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSvgWidget>
 #include <QWidget>
 
 namespace lexaroo {
@@ -62,22 +63,33 @@ void CentreOnScreen(QWidget* window)
                  area.top() + (area.height() - frame.height()) / 2);
 }
 
+namespace {
+// A new control with its object name, at its design rectangle.
+template <class Control>
+Control* Placed(Control* control, const QString& name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    PlaceTwips(control, left, top, width, height);
+    return control;
+}
+} // namespace
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                   int width, int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, left, top, width, height);
-    return label;
+    return Placed(new QLabel(text, parent), name, left, top, width, height);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left,
                         int top, int width, int height)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    PlaceTwips(button, left, top, width, height);
-    return button;
+    return Placed(new QPushButton(caption, parent), name, left, top, width, height);
+}
+
+void FitWidthToText(QLabel* label)
+{
+    constexpr int kAir = 4; // pixels each side, so letters never touch the border
+    label->resize(label->sizeHint().width() + 2 * kAir, label->height());
 }
 
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
@@ -90,20 +102,45 @@ QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QStri
     return button;
 }
 
-HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
-                                int helpLeft, int helpTop, int exitLeft, int exitTop)
+QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
+                        int top, int width, int height)
+{
+    return Placed(new QSvgWidget(picture, parent), name, left, top, width, height);
+}
+
+namespace {
+QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height)
 {
     auto* frame = new QGroupBox(parent);
     frame->setObjectName(QStringLiteral("fraChoice"));
     PlaceTwips(frame, left, top, width, height);
-    const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);
-    auto* help = MakeButton(frame, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), helpLeft,
-                            helpTop, 1095, 495);
-    auto* exit = MakeButton(frame, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), exitLeft,
-                            exitTop, 1095, 495);
-    help->setFont(sans);
-    exit->setFont(sans);
-    return {frame, help, exit};
+    return frame;
+}
+
+QPushButton* MakeChoiceButton(QGroupBox* frame, const char* name, const char* caption, int left,
+                              int top, int width, double points)
+{
+    auto* button = MakeButton(frame, QString::fromLatin1(name), QString::fromLatin1(caption), left,
+                              top, width, 495);
+    button->setFont(DesignFont(QStringLiteral("MS Sans Serif"), points, true));
+    return button;
+}
+} // namespace
+
+HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int helpTop, int exitLeft, int exitTop)
+{
+    QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
+    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, helpTop, 1095, 8),
+            MakeChoiceButton(frame, "cmdExit", "E&xit", exitLeft, exitTop, 1095, 8)};
+}
+
+HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int stopLeft, int buttonWidth)
+{
+    QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
+    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, 240, buttonWidth, 9.75),
+            MakeChoiceButton(frame, "cmdStop", "&Stop", stopLeft, 240, buttonWidth, 9.75)};
 }
 
 QString ArrayName(const QString& base, int index)

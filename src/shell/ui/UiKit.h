@@ -7,6 +7,7 @@ class QGroupBox;
 class QWidget;
 class QLabel;
 class QPushButton;
+class QSvgWidget;
 
 namespace lexaroo {
 
@@ -37,11 +38,18 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
                   int top, int width, int height);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         int left, int top, int width, int height);
+// A label that sizes itself to its text: the width follows the text (with
+// a little air on each side), the height stays.
+void FitWidthToText(QLabel* label);
+
 // A push button showing a picture from the resources (an SVG drawn crisply at
 // any scale), with an optional caption under it.
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                const QString& caption, int left, int top, int width,
                                int height);
+// A picture from the resources stretched to its design rectangle.
+QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& picture, int left,
+                        int top, int width, int height);
 
 // The frame `fraChoice` holding a window's "&Help" and "E&xit" buttons
 // (`cmdHelp`, `cmdExit`, 1095 x 495 twips each, at the given places inside it).
@@ -52,6 +60,17 @@ struct HelpExitFrame {
 };
 HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int helpTop, int exitLeft, int exitTop);
+
+// The same frame with "&Help" and "&Stop" (`cmdHelp`, `cmdStop`), both
+// `buttonWidth` x 495 twips, side by side 240 twips from its top, in the
+// scored games' Stop font.
+struct HelpStopFrame {
+    QGroupBox* frame;
+    QPushButton* help;
+    QPushButton* stop;
+};
+HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
+                                int helpLeft, int stopLeft, int buttonWidth);
 
 // Object name of a control-array member: "lblLetter(3)".
 QString ArrayName(const QString& base, int index);

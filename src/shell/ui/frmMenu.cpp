@@ -46,21 +46,22 @@ frmMenu::frmMenu(GameState& state, Platform& platform, QVector<ActivityEntry> ac
         auto* button = MakeButton(this, ArrayName(QStringLiteral("cmdChoice"), b.index), caption,
                                   b.left, b.top, 2295, 615);
         button->setFont(comic);
-        cmdChoice_[b.index] = button;
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { Choose(i); });
     }
     const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 8);
-    cmdHelp_ = MakePictureButton(this, QStringLiteral("cmdHelp"), QStringLiteral(":/pictures/help.svg"),
-                                 QString(), 720, 3480, 615, 615);
-    cmdHelp_->setFont(sans);
-    cmdHelp_->setToolTip(QStringLiteral("Help"));
-    cmdHelp_->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
-    cmdExit_ = MakePictureButton(this, QStringLiteral("cmdExit"), QStringLiteral(":/pictures/exit.svg"),
-                                 QString(), 1560, 3480, 630, 615);
-    cmdExit_->setFont(sans);
-    cmdExit_->setToolTip(QStringLiteral("Exit"));
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] { platform_.help.ShowContents(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitProgram(); });
+    auto* cmdHelp = MakePictureButton(this, QStringLiteral("cmdHelp"),
+                                      QStringLiteral(":/pictures/help.svg"), QString(), 720, 3480,
+                                      615, 615);
+    cmdHelp->setFont(sans);
+    cmdHelp->setToolTip(QStringLiteral("Help"));
+    cmdHelp->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
+    auto* cmdExit = MakePictureButton(this, QStringLiteral("cmdExit"),
+                                      QStringLiteral(":/pictures/exit.svg"), QString(), 1560, 3480,
+                                      630, 615);
+    cmdExit->setFont(sans);
+    cmdExit->setToolTip(QStringLiteral("Exit"));
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { platform_.help.ShowContents(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { ExitProgram(); });
     // The menu has no topic of its own: F1 opens the contents.
     AddWindowChrome(this, platform_.help, 0);
 

@@ -6,10 +6,6 @@
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
-#include <array>
-
-class QLabel;
-class QPushButton;
 
 namespace lexaroo {
 
@@ -19,12 +15,6 @@ class frmMenu : public QWidget {
 public:
     frmMenu(GameState& state, Platform& platform, QVector<ActivityEntry> activities,
             QWidget* parent = nullptr);
-
-    QPushButton* cmdChoice(int index) const { return cmdChoice_[index]; }
-    QPushButton* cmdHelp() const { return cmdHelp_; }
-    QPushButton* cmdExit() const { return cmdExit_; }
-    // The activity window on screen, if any.
-    ActivityWindow* CurrentActivity() const { return current_; }
 
     // Runs the Exit procedure; true when the program is ending.
     bool ExitProgram();
@@ -48,10 +38,7 @@ private:
     GameState& state_;
     Platform& platform_;
     QVector<ActivityEntry> activities_;
-    QLabel* Image1_ = nullptr;
-    std::array<QPushButton*, 11> cmdChoice_{};
-    QPushButton* cmdHelp_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
+    // The activity window on screen, if any.
     QPointer<ActivityWindow> current_;
     bool ending_ = false;
 };

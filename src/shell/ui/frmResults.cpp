@@ -46,7 +46,7 @@ frmResults::frmResults(const GameState& state, const QString& caption, QWidget* 
     SetUpWindow(this, kWidth, layout.windowHeight, QBColor(9));
     CentreWhenFirstShown(this);
 
-    Label1_ = MakeHeading(this, QStringLiteral("Label1"),
+    MakeHeading(this, QStringLiteral("Label1"),
                           ResultsSentence(state.WordsTried, state.WordCount, state.ScorePoints),
                           120, 8895, 495);
     MakeHeading(this, QStringLiteral("Label2"),
@@ -56,20 +56,19 @@ frmResults::frmResults(const GameState& state, const QString& caption, QWidget* 
                 layout.label3Top, 4215, 375);
     MakeBox(this, QStringLiteral("Shape2"), layout.shape2Top, layout.shape2Height);
 
-    lblRight_ = MakeCells(QStringLiteral("lblRight"), layout.rightCells, GridWords(state, 1, right));
-    lblWrong_ = MakeCells(QStringLiteral("lblWrong"), layout.wrongCells, GridWords(state, -1, wrong));
+    MakeCells(QStringLiteral("lblRight"), layout.rightCells, GridWords(state, 1, right));
+    MakeCells(QStringLiteral("lblWrong"), layout.wrongCells, GridWords(state, -1, wrong));
 
-    cmdOK_ = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4200, layout.cmdOkTop,
-                        972, 492);
-    cmdOK_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4200,
+                             layout.cmdOkTop, 972, 492);
+    cmdOK->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QVector<QLabel*> frmResults::MakeCells(const QString& base, const QVector<QPoint>& cells,
-                                       const QStringList& words)
+void frmResults::MakeCells(const QString& base, const QVector<QPoint>& cells,
+                           const QStringList& words)
 {
-    QVector<QLabel*> labels;
     const QFont font = DesignFont(QStringLiteral("Arial"), 9.75);
     for (int k = 0; k < cells.size(); ++k) {
         auto* cell = MakeLabel(this, ArrayName(base, k + 1), k < words.size() ? words[k] : QString(),
@@ -77,9 +76,7 @@ QVector<QLabel*> frmResults::MakeCells(const QString& base, const QVector<QPoint
         cell->setFont(font);
         LookTitle(cell, QBColor(0), QBColor(15));
         cell->raise();
-        labels << cell;
     }
-    return labels;
 }
 
 void ShowResults(const GameState& state, const QString& title)

@@ -93,7 +93,6 @@ void frmEdit::BuildControls()
                                  QString::number(i), left ? 120 : 2895, top + 60, 375, 375);
         number->setFont(boxFont);
         number->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        lblIndex_[i - 1] = number;
     }
 
     Frame1_ = new QGroupBox(QStringLiteral("Choices"), this);
@@ -112,7 +111,6 @@ void frmEdit::BuildControls()
         button->setToolTip(caption);
         button->setAccessibleName(caption);
         connect(button, &QPushButton::clicked, this, [this, k] { Run(static_cast<Command>(k)); });
-        cmdCommand_[k] = button;
 
         // The caption beside a button does what the button does.
         auto* label = MakeClickLabel(Frame1_, ArrayName(QStringLiteral("Label1"), k), caption, 900,
@@ -120,15 +118,12 @@ void frmEdit::BuildControls()
         label->setFont(labelFont);
         LookCaption(label);
         connect(label, &ClickLabel::clicked, this, [this, k] { Run(static_cast<Command>(k)); });
-        Label1_[k] = label;
     }
 
     const HelpExitFrame choice = MakeHelpExitFrame(this, 5670, 4680, 2565, 855, 120, 240, 1320, 240);
     fraChoice_ = choice.frame;
-    cmdHelp_ = choice.help;
-    cmdExit_ = choice.exit;
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { close(); });
+    connect(choice.help, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    connect(choice.exit, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void frmEdit::Load()

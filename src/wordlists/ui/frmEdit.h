@@ -5,9 +5,7 @@
 
 class QGroupBox;
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace lexaroo {
 
@@ -23,19 +21,6 @@ public:
     frmEdit(GameState& state, Platform& platform, const ActivityInfo& info,
             QWidget* parent = nullptr);
     ~frmEdit() override;
-
-    QLineEdit* txtWord(int i) const { return txtWord_[i]; } // 1..30
-    QLabel* lblIndex(int i) const { return lblIndex_[i]; }  // 0..29
-    QLabel* Label1(int k) const { return Label1_[k]; }      // 0..5
-    QPushButton* cmdNew() const { return cmdCommand_[NewList]; }
-    QPushButton* cmdOpen() const { return cmdCommand_[OpenList]; }
-    QPushButton* cmdBuilt() const { return cmdCommand_[BuiltInList]; }
-    QPushButton* cmdSave() const { return cmdCommand_[SaveList]; }
-    QPushButton* cmdPrint() const { return cmdCommand_[PrintList]; }
-    QPushButton* cmdRecord() const { return cmdCommand_[RecordList]; }
-    QPushButton* cmdHelp() const { return cmdHelp_; }
-    QPushButton* cmdExit() const { return cmdExit_; }
-    int EditorLoading() const { return EditorLoading_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,13 +51,8 @@ private:
     void DoRecordList();
 
     std::array<QLineEdit*, kMaxWords + 1> txtWord_{};
-    std::array<QLabel*, kMaxWords> lblIndex_{};
-    std::array<QLabel*, 6> Label1_{};
-    std::array<QPushButton*, 6> cmdCommand_{};
     QGroupBox* Frame1_ = nullptr;
     QGroupBox* fraChoice_ = nullptr;
-    QPushButton* cmdHelp_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
     int EditorLoading_ = 0;
     bool busy_ = false; // a command is running
 };

@@ -93,12 +93,11 @@ void frmRec::BuildControls()
 
     const HelpExitFrame choice = MakeHelpExitFrame(this, 5160, 1920, 1335, 1455, 120, 240, 120, 840);
     fraChoice_ = choice.frame;
-    cmdHelp_ = choice.help;
-    cmdExit_ = choice.exit;
-    cmdHelp_->setAutoDefault(false);
-    cmdExit_->setAutoDefault(false);
-    connect(cmdHelp_, &QPushButton::clicked, this, [this] { platform_.help.ShowTopic(kHelpTopic); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { close(); });
+    choice.help->setAutoDefault(false);
+    choice.exit->setAutoDefault(false);
+    connect(choice.help, &QPushButton::clicked, this,
+            [this] { platform_.help.ShowTopic(kHelpTopic); });
+    connect(choice.exit, &QPushButton::clicked, this, [this] { close(); });
     AddWindowChrome(this, platform_.help, kHelpTopic);
 
     // The longest recording: Stop comes by itself after five seconds.

@@ -25,19 +25,6 @@ public:
     frmRec(GameState& state, Platform& platform, QWidget* parent = nullptr);
     ~frmRec() override;
 
-    QListWidget* lstFiles() const { return lstFiles_; }
-    QLabel* lblPlay() const { return lblPlay_; }
-    QLabel* lblRecord() const { return lblRecord_; }
-    QPushButton* cmdPlay() const { return cmdPlay_; }
-    QPushButton* cmdRecord() const { return cmdRecord_; }
-    QPushButton* cmdStop() const { return cmdStop_; }
-    QPushButton* cmdHelp() const { return cmdHelp_; }
-    QPushButton* cmdExit() const { return cmdExit_; }
-
-    int ActiveWordIndex() const { return ActiveWordIndex_; }
-    const QString& ActiveWordFile() const { return ActiveWordFile_; }
-    bool Recording() const { return !recordingTarget_.isEmpty(); }
-
 public slots:
     void reject() override;
 
@@ -45,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool Recording() const { return !recordingTarget_.isEmpty(); }
     void BuildControls();
     void Load();
     void SelectWord(int row);
@@ -66,8 +54,6 @@ private:
     QPushButton* cmdRecord_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
     QGroupBox* fraChoice_ = nullptr;
-    QPushButton* cmdHelp_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
     std::unique_ptr<Timer> Timer1_;
 
     int RecorderLoading_ = 0;

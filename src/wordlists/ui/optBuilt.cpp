@@ -61,12 +61,13 @@ optBuilt::optBuilt(GameState& state, Platform& platform, QWidget* parent)
     if (listIndex >= 1 && listIndex <= 10)
         optList_[listIndex]->setChecked(true);
 
-    cmdOK_ = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 1320, 3240, 972, 492);
-    cmdCancel_ = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2640,
-                            3240, 972, 492);
-    cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, [this] { Finish(false); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { Finish(true); });
+    auto* cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 1320, 3240, 972,
+                             492);
+    auto* cmdCancel = MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), 2640,
+                                 3240, 972, 492);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Finish(false); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Finish(true); });
 
     AddWindowChrome(this, platform_.help, kHelpTopic);
 }

@@ -6,7 +6,6 @@
 #include <array>
 
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 namespace lexaroo {
@@ -18,12 +17,6 @@ class optBuilt : public QDialog {
     Q_OBJECT
 public:
     optBuilt(GameState& state, Platform& platform, QWidget* parent = nullptr);
-
-    QRadioButton* optUC(int i) const { return optUC_[i]; }       // 1..2
-    QRadioButton* optGrade(int i) const { return optGrade_[i]; } // 0..6
-    QRadioButton* optList(int i) const { return optList_[i]; }   // 1..10
-    QPushButton* cmdOK() const { return cmdOK_; }
-    QPushButton* cmdCancel() const { return cmdCancel_; }
 
 public slots:
     // Escape cancels, like the Cancel button.
@@ -42,8 +35,6 @@ private:
     std::array<QRadioButton*, 3> optUC_{};
     std::array<QRadioButton*, 7> optGrade_{};
     std::array<QRadioButton*, 11> optList_{};
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
     bool finished_ = false;
 };
 

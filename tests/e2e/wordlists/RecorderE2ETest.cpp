@@ -60,12 +60,17 @@ TEST(RecorderWindow, RecordsAWordBesideTheListAndPlaysItToTheSink)
 
     frmRec rec(state, platform);
     rec.show();
-    QTest::mouseClick(rec.cmdRecord(), Qt::LeftButton);
-    ASSERT_TRUE(rec.Recording()) << fake.dialogs.texts.join(' ').toStdString();
+    auto* record = rec.findChild<QPushButton*>("cmdRecord");
+    auto* stop = rec.findChild<QPushButton*>("cmdStop");
+    auto* play = rec.findChild<QPushButton*>("cmdPlay");
+    auto* playLabel = rec.findChild<QLabel*>("lblPlay");
+    ASSERT_TRUE(record && stop && play && playLabel);
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(recorder.IsRecording()) << fake.dialogs.texts.join(' ').toStdString();
     QTest::qWait(1200);
-    QTest::mouseClick(rec.cmdStop(), Qt::LeftButton); // saves, then plays it back
+    QTest::mouseClick(stop, Qt::LeftButton); // saves, then plays it back
     EXPECT_TRUE(fake.log.Matching("msgbox").isEmpty()) << fake.log.Joined().toStdString();
-    EXPECT_FALSE(rec.Recording());
+    EXPECT_FALSE(recorder.IsRecording());
 
     // The word's file: named after its first 8 letters, beside the list, in
     // the template's format, holding about 1.2 s of the microphone's tone.
@@ -89,13 +94,13 @@ TEST(RecorderWindow, RecordsAWordBesideTheListAndPlaysItToTheSink)
     // Play sends it to the speaker.
     SinkCapture capture;
     ASSERT_TRUE(capture.Start());
-    QTest::mouseClick(rec.cmdPlay(), Qt::LeftButton);
+    QTest::mouseClick(play, Qt::LeftButton);
     const auto heard = capture.Stop();
     ASSERT_TRUE(heard);
     // About 1.2 s of tone is 24 windows of 50 ms; allow for the settling
     // start of the recording and blurred edges.
     EXPECT_GE(LongestRunNear(FrequencyTrack(*heard, 0.05, 0.05), 440), 14);
-    EXPECT_EQ(rec.lblPlay()->text(), QStringLiteral("Play"));
+    EXPECT_EQ(playLabel->text(), QStringLiteral("Play"));
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,7 @@
 #include "QtPrinter.h"
 #include "TestFiles.h"
 #include "UiKit.h"
+#include "WindowDriver.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,6 +45,16 @@ QList<PdfWord> ReadPdfWords(const QString& pdf, QSizeF* pageSize)
 
 class PlatformWindowsTest : public QObject {
     Q_OBJECT
+
+    fakes::FakePlatform fake;
+    uitest::WindowDriver drive{fake};
+
+    QString HelpText(HelpWindow& help)
+    {
+        drive.Attach(&help);
+        return drive.Find<QTextBrowser>(QStringLiteral("helpText")).toPlainText();
+    }
+
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
 
@@ -51,10 +62,9 @@ private slots:
     {
         HelpWindow help(QStringLiteral("/nonexistent/folder/lexaroo.hlp"));
         help.ShowTopic(2);
-        auto* text = help.findChild<QTextBrowser*>(QStringLiteral("helpText"));
         QVERIFY(help.isVisible());
-        QVERIFY(text->toPlainText().contains(QLatin1String("lexaroo.hlp")));
-        QVERIFY(text->toPlainText().contains(QLatin1String("could not be opened")));
+        QVERIFY(HelpText(help).contains(QLatin1String("lexaroo.hlp")));
+        QVERIFY(HelpText(help).contains(QLatin1String("could not be opened")));
     }
 
     void helpForAnUnknownTopicOffersTheContents()
@@ -64,10 +74,9 @@ private slots:
         QVERIFY(fakes::WriteFile(path, "@topic 0 Contents\n<p>All about it.</p>\n"));
         HelpWindow help(path);
         help.ShowTopic(42);
-        auto* text = help.findChild<QTextBrowser*>(QStringLiteral("helpText"));
-        QVERIFY(text->toPlainText().contains(QLatin1String("There is no help on this subject.")));
+        QVERIFY(HelpText(help).contains(QLatin1String("There is no help on this subject.")));
         help.ShowContents();
-        QVERIFY(text->toPlainText().contains(QLatin1String("All about it.")));
+        QVERIFY(HelpText(help).contains(QLatin1String("All about it.")));
     }
 
     void printedPageKeepsRealTextAtItsPlaceAndSize()

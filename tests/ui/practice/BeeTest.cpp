@@ -1,162 +1,63 @@
+#include "GameFixture.h"
 #include "PercentBar.h"
-#include "TableEntry.h"
-#include "TestFiles.h"
 #include "UiKit.h"
-#include "WindowDriver.h"
-#include "WordList.h"
-#include "frmBee.h"
-#include "frmResults.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
 using namespace lexaroo;
-using namespace lexaroo::fakes;
 using namespace lexaroo::uitest;
-
-namespace {
-
-// Passes every sound on to the fake and lets a test look at the window at
-// the moment a sound starts (the fake plays instantly).
-class WatchedSound : public SoundDevice {
-public:
-    explicit WatchedSound(FakeSound& inner) : inner_(inner) {}
-    void Play(const QByteArray& image, bool wait) override
-    {
-        if (onPlay)
-            onPlay();
-        inner_.Play(image, wait);
-    }
-    void Stop() override { inner_.Stop(); }
-    void PlayFile(const QString& path) override { inner_.PlayFile(path); }
-    std::function<void()> onPlay;
-
-private:
-    FakeSound& inner_;
-};
-
-struct ResultsSeen {
-    bool shown = false;
-    QString caption;
-    QString sentence;
-};
-
-} // namespace
 
 class BeeTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<WatchedSound> sound;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<WindowDriver> drive;
-    GameState state;
-    QPointer<frmBee> bee;
+    std::unique_ptr<GameFixture> f;
+    QPointer<ActivityWindow> bee;
 
-    QString Folder() const { return QDir::toNativeSeparators(dir->path()) + QDir::separator(); }
-
-    // A list in play order (the shuffle is scripted to keep it), each word
-    // recorded unless named in `unrecorded`.
     void SetList(const QStringList& words, const QStringList& unrecorded = {})
     {
-        state.WordCount = static_cast<std::int16_t>(words.size());
-        for (int i = 0; i < words.size(); ++i) {
-            state.Words[i + 1] = words[i];
-            if (!unrecorded.contains(words[i]))
-                QVERIFY(WriteFile(Folder() + PronunciationFileName(words[i]),
-                                  MakeTaggedSound(words[i] + QStringLiteral(".wav"))));
-        }
-        state.ListCase = ComputeListCase(state);
-        std::deque<double> keep(std::max<qsizetype>(0, words.size() - 1), 0.999);
-        fake->random.Script(keep);
+        f->SetList(words, unrecorded);
     }
+    ActivityWindow* Make() { return bee = f->Make(2); }
+    void Open() { bee = f->Open(2); }
 
-    frmBee* Make()
-    {
-        bee = new frmBee(state, *platform, TableInfo(2));
-        drive->Attach(bee);
-        return bee;
-    }
-
-    void Open()
-    {
-        Make()->show();
-        QCoreApplication::processEvents(); // the first word comes after the window is shown
-        fake->log.Clear();
-    }
-
-    QStringList Events() { return drive->Events(); }
-    template <class T> T* Control(const QString& name) { return &drive->Find<T>(name); }
+    QStringList Events() { return f->drive.Events(); }
+    template <class T> T* Control(const QString& name) { return &f->drive.Find<T>(name); }
     QLabel* Tile(int i) { return Control<QLabel>(ArrayName(QStringLiteral("lblLetter"), i)); }
-    QString Word() { return drive->Text(QStringLiteral("lblWord")); }
+    QString Word() { return f->drive.Text(QStringLiteral("lblWord")); }
     QPushButton* SayButton() { return Control<QPushButton>(QStringLiteral("cmdFlash")); }
     QPushButton* NextButton() { return Control<QPushButton>(QStringLiteral("cmdOK")); }
     int ScoreBar() { return Control<PercentBar>(QStringLiteral("pnlScore"))->value(); }
 
-    void Say() { drive->Click(*SayButton()); }
-    void Click(QPushButton* b) { drive->Click(*b); }
-    void ClickTile(int i) { drive->Click(*Tile(i)); }
-    void Type(const QString& text) { drive->Type(text); }
-
-    // Runs an action that should end on the results screen; reads the
-    // screen and presses its OK.
-    ResultsSeen EndsOnResults(const std::function<void()>& action)
-    {
-        ResultsSeen seen;
-        seen.shown = drive->ExpectModal<frmResults>(action, [&](frmResults& r) {
-            seen.caption = r.windowTitle();
-            seen.sentence = r.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-            QTest::mouseClick(r.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        });
-        return seen;
-    }
+    void Say() { f->drive.Click(*SayButton()); }
+    void Click(QPushButton* b) { f->drive.Click(*b); }
+    void ClickTile(int i) { f->drive.Click(*Tile(i)); }
+    void Type(const QString& text) { f->drive.Type(text); }
+    ResultsSeen EndsOnResults(const std::function<void()>& action) { return f->EndsOnResults(action); }
 
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        fake = std::make_unique<FakePlatform>();
-        sound = std::make_unique<WatchedSound>(fake->sound);
-        platform = std::make_unique<Platform>(Platform{fake->clock, fake->random, *sound,
-                                                       fake->recorder, fake->printer,
-                                                       fake->dialogs, fake->help, fake->keyboard});
-        drive = std::make_unique<WindowDriver>(*fake);
-        state = GameState{};
-        state.AppFolder = Folder();
-        state.ListFolder = Folder();
-        state.ListName = QStringLiteral("G2LIST3");
-        state.BeeShowWord = 0;
-        for (const char* effect : {"xding.wav", "xuhoh.wav", "xtada.wav"})
-            QVERIFY(WriteFile(Folder() + effect, MakeTaggedSound(effect)));
+        f = std::make_unique<GameFixture>();
+        f->state.BeeShowWord = 0;
     }
 
-    void cleanup()
-    {
-        delete bee;
-        drive.reset();
-        platform.reset();
-        sound.reset();
-        fake.reset();
-        dir.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void opensReadyForTheFirstWord()
     {
         SetList({"cat", "dog", "fish"});
-        state.WordStatus[1] = -1; // left over from an earlier game
-        state.ScorePoints = 25;
+        f->state.WordStatus[1] = -1; // left over from an earlier game
+        f->state.ScorePoints = 25;
         Make();
-        QVERIFY(fake->log.Contains("randomize"));
+        QVERIFY(f->fake.log.Contains("randomize"));
         bee->show();
         QCoreApplication::processEvents();
 
@@ -164,9 +65,9 @@ private slots:
         QCOMPARE(bee->size(), QSize(Twips(7740), Twips(6315)));
         QCOMPARE(Control<QLabel>("lblTitle")->text(), QStringLiteral("Spelling Bee"));
         QCOMPARE(Control<QLabel>("lblLeft")->text(), QStringLiteral("2"));
-        QCOMPARE(state.WordsTried, 1);
-        QCOMPARE(state.ScorePoints, 0);
-        QCOMPARE(state.WordStatus[1], 0);
+        QCOMPARE(f->state.WordsTried, 1);
+        QCOMPARE(f->state.ScorePoints, 0);
+        QCOMPARE(f->state.WordStatus[1], 0);
         QCOMPARE(ScoreBar(), 0);
         QVERIFY(Word().isEmpty());
         QVERIFY(!NextButton()->isVisible());
@@ -228,7 +129,7 @@ private slots:
         Say();
         QCOMPARE(Events(), QStringList{"sound cat.wav wait"});
         QVERIFY(Word().isEmpty()); // Show Word is off
-        QCOMPARE(state.WordStatus[1], 1);
+        QCOMPARE(f->state.WordStatus[1], 1);
 
         Type("c");
         QCOMPARE(Word(), QStringLiteral("c"));
@@ -240,10 +141,10 @@ private slots:
         QCOMPARE(Events(), (QStringList{"sound xding.wav nowait", "sound xding.wav nowait",
                                         "sound xtada.wav wait"}));
 
-        QCOMPARE(state.ScorePoints, 10);
+        QCOMPARE(f->state.ScorePoints, 10);
         QCOMPARE(ScoreBar(), 100);
-        QCOMPARE(state.WordStatus[1], 1);
-        QCOMPARE(state.WordsMissed, 0);
+        QCOMPARE(f->state.WordStatus[1], 1);
+        QCOMPARE(f->state.WordsMissed, 0);
         QVERIFY(NextButton()->isVisible());
         QCOMPARE(bee->focusWidget(), NextButton());
         QVERIFY(!SayButton()->isEnabled());
@@ -254,7 +155,7 @@ private slots:
         QVERIFY(!NextButton()->isVisible());
         QVERIFY(Word().isEmpty());
         QCOMPARE(Control<QLabel>("lblLeft")->text(), QStringLiteral("0"));
-        QCOMPARE(state.WordsTried, 2);
+        QCOMPARE(f->state.WordsTried, 2);
         QVERIFY(SayButton()->isEnabled());
     }
 
@@ -269,7 +170,7 @@ private slots:
         QCOMPARE(Word(), QStringLiteral("c"));
         Type("at");
         QCOMPARE(Word(), QStringLiteral("cat"));
-        QCOMPARE(state.ScorePoints, 7);
+        QCOMPARE(f->state.ScorePoints, 7);
         QCOMPARE(ScoreBar(), 70);
     }
 
@@ -284,10 +185,10 @@ private slots:
         Type("q'");
         QCOMPARE(Events(), (QStringList{"sound xding.wav nowait", "sound xuhoh.wav wait",
                                         "sound xuhoh.wav wait", "sound xuhoh.wav wait"}));
-        QCOMPARE(state.WordsMissed, 1);
-        QCOMPARE(state.WordStatus[1], -1);
+        QCOMPARE(f->state.WordsMissed, 1);
+        QCOMPARE(f->state.WordStatus[1], -1);
         QCOMPARE(Word(), QStringLiteral("ox"));
-        QCOMPARE(state.ScorePoints, 0);
+        QCOMPARE(f->state.ScorePoints, 0);
         QCOMPARE(ScoreBar(), 0);
         QVERIFY(NextButton()->isVisible());
         QVERIFY(!SayButton()->isEnabled());
@@ -308,17 +209,17 @@ private slots:
         ClickTile(26);
         ClickTile(27);
         ClickTile(12);
-        QCOMPARE(state.WordsMissed, 1);
+        QCOMPARE(f->state.WordsMissed, 1);
         QCOMPARE(Word(), QStringLiteral("a.m."));
     }
 
     void sayWordFourTimesOnlyThreeCount()
     {
         SetList({"cat"});
-        state.BeeShowWord = 1;
+        f->state.BeeShowWord = 1;
         Open();
         QStringList shownWhilePlaying;
-        sound->onPlay = [&] { shownWhilePlaying << Word(); };
+        f->fake.sound.onPlay = [&] { shownWhilePlaying << Word(); };
         Say();
         Say();
         Say();
@@ -331,7 +232,7 @@ private slots:
         QCOMPARE(shownWhilePlaying.size(), 3);
         QVERIFY(Word().isEmpty());
         Type("cat");
-        QCOMPARE(state.ScorePoints, 3); // 3 1/3
+        QCOMPARE(f->state.ScorePoints, 3); // 3 1/3
     }
 
     void sayWordMidWordStartsTheWordAgain()
@@ -349,13 +250,13 @@ private slots:
         QCOMPARE(Word(), QStringLiteral("c"));
         QCOMPARE(Events(), QStringList{"sound xding.wav nowait"});
         Type("at");
-        QCOMPARE(state.ScorePoints, 7); // one try poorer
+        QCOMPARE(f->state.ScorePoints, 7); // one try poorer
     }
 
     void mixedCaseListWantsTheCaseOfTypedKeysButNotOfTiles()
     {
         SetList({"Ab"});
-        QCOMPARE(state.ListCase, 3);
+        QCOMPARE(f->state.ListCase, 3);
         Open();
         Say();
         Events();
@@ -368,7 +269,7 @@ private slots:
         QCOMPARE(Events(), (QStringList{"sound xding.wav nowait", "sound xuhoh.wav wait"}));
         Type("b");
         QCOMPARE(Word(), QStringLiteral("Ab"));
-        QCOMPARE(state.ScorePoints, 3); // two wrong keys
+        QCOMPARE(f->state.ScorePoints, 3); // two wrong keys
     }
 
     void aWordWithoutARecordingIsShownForHalfASecond_data()
@@ -381,7 +282,7 @@ private slots:
     {
         QFETCH(int, showWord);
         SetList({"cat"}, {"cat"});
-        state.BeeShowWord = static_cast<std::int16_t>(showWord);
+        f->state.BeeShowWord = static_cast<std::int16_t>(showWord);
         Open();
         QString shownDuringPause;
         QTimer::singleShot(0, [&] { shownDuringPause = Word(); }); // fires inside the pause
@@ -390,7 +291,7 @@ private slots:
         QCOMPARE(shownDuringPause, QStringLiteral("cat"));
         QVERIFY(Word().isEmpty());
         Type("cat");
-        QCOMPARE(state.ScorePoints, 10);
+        QCOMPARE(f->state.ScorePoints, 10);
     }
 
     void showWordOptionTakesEffectAtTheNextSayWord()
@@ -398,13 +299,13 @@ private slots:
         SetList({"cat"});
         Open();
         QStringList shownWhilePlaying;
-        sound->onPlay = [&] { shownWhilePlaying << Word(); };
+        f->fake.sound.onPlay = [&] { shownWhilePlaying << Word(); };
         Say();
-        drive->Click(*Control<QRadioButton>("optShow(1)"));
-        QCOMPARE(state.BeeShowWord, 1);
+        f->drive.Click(*Control<QRadioButton>("optShow(1)"));
+        QCOMPARE(f->state.BeeShowWord, 1);
         Say();
-        drive->Click(*Control<QRadioButton>("optShow(0)"));
-        QCOMPARE(state.BeeShowWord, 0);
+        f->drive.Click(*Control<QRadioButton>("optShow(0)"));
+        QCOMPARE(f->state.BeeShowWord, 0);
         QCOMPARE(shownWhilePlaying, (QStringList{"", "cat"}));
     }
 
@@ -414,16 +315,16 @@ private slots:
         Open();
         Say();
         Type("xcat");
-        QCOMPARE(state.ScorePoints, 7);
+        QCOMPARE(f->state.ScorePoints, 7);
         QCOMPARE(ScoreBar(), 70);
         Click(NextButton());
         Say();
         Type("dxog");
-        QCOMPARE(state.ScorePoints, 14);
+        QCOMPARE(f->state.ScorePoints, 14);
         QCOMPARE(ScoreBar(), 70);
-        QCOMPARE(state.WordsTried, 2);
-        QCOMPARE(state.WordStatus[1], 1);
-        QCOMPARE(state.WordStatus[2], 1);
+        QCOMPARE(f->state.WordsTried, 2);
+        QCOMPARE(f->state.WordStatus[1], 1);
+        QCOMPARE(f->state.WordStatus[2], 1);
     }
 
     void stopBeforeTheFirstSayWordCountsNoWord()
@@ -437,7 +338,7 @@ private slots:
         QCOMPARE(seen.caption, QStringLiteral("Spelling Bee Results, Word List: G2LIST3"));
         QCOMPARE(seen.sentence,
                  QStringLiteral("You tried to spell 0 words from a list of 2 words - Final score 0%"));
-        QCOMPARE(state.WordsTried, 0);
+        QCOMPARE(f->state.WordsTried, 0);
         QCOMPARE(ended.count(), 1);
         QVERIFY(bee.isNull());
     }
@@ -451,10 +352,10 @@ private slots:
         const ResultsSeen seen =
             EndsOnResults([&] { Click(Control<QPushButton>("cmdStop")); });
         QVERIFY(seen.shown);
-        QCOMPARE(state.WordsTried, 1);
-        QCOMPARE(state.WordStatus[1], 1);
-        QCOMPARE(state.WordStatus[2], 0);
-        QCOMPARE(state.ScorePoints, 0);
+        QCOMPARE(f->state.WordsTried, 1);
+        QCOMPARE(f->state.WordStatus[1], 1);
+        QCOMPARE(f->state.WordStatus[2], 0);
+        QCOMPARE(f->state.ScorePoints, 0);
         QCOMPARE(seen.sentence,
                  QStringLiteral("You tried to spell 1 word from a list of 2 words - Final score 0%"));
     }
@@ -462,7 +363,7 @@ private slots:
     void aOneWordListEndsOnResultsAfterNextWord()
     {
         SetList({"cat"});
-        state.ListName = QStringLiteral("NONE");
+        f->state.ListName = QStringLiteral("NONE");
         Open();
         Say();
         Type("cat");
@@ -472,7 +373,7 @@ private slots:
         QCOMPARE(seen.caption, QStringLiteral("Spelling Bee Results, Word List: NONE"));
         QCOMPARE(seen.sentence,
                  QStringLiteral("You tried to spell 1 word from a list of 1 words - Final score 100%"));
-        QCOMPARE(state.WordsTried, 1);
+        QCOMPARE(f->state.WordsTried, 1);
         QCOMPARE(ended.count(), 1);
         QVERIFY(bee.isNull());
     }
@@ -485,7 +386,7 @@ private slots:
         Type(" 1.");
         QCOMPARE(Events(), (QStringList{"beep", "beep", "beep"}));
         QVERIFY(Word().isEmpty());
-        QCOMPARE(state.WordStatus[1], 0);
+        QCOMPARE(f->state.WordStatus[1], 0);
     }
 
     void enterOnNextWordMovesOn()
@@ -495,13 +396,13 @@ private slots:
         Say();
         Type("cat");
         QCOMPARE(bee->focusWidget(), NextButton());
-        drive->Key(Qt::Key_Return);
-        QCOMPARE(state.WordsTried, 2);
+        f->drive.Key(Qt::Key_Return);
+        QCOMPARE(f->state.WordsTried, 2);
         QVERIFY(!NextButton()->isVisible());
-        QVERIFY(!fake->log.Contains("beep"));
+        QVERIFY(!f->fake.log.Contains("beep"));
         // On Say Word, Enter beeps and says nothing.
         Events();
-        drive->Key(Qt::Key_Return);
+        f->drive.Key(Qt::Key_Return);
         QCOMPARE(Events(), QStringList{"beep"});
     }
 

@@ -1,16 +1,17 @@
-#include "FakePlatform.h"
 #include "UiKit.h"
+#include "WindowFixture.h"
 #include "frmMenu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace lexaroo;
-using lexaroo::fakes::FakePlatform;
+using namespace lexaroo::uitest;
 
 namespace {
 // A stand-in activity window that records which entry opened it.
@@ -23,11 +24,9 @@ public:
 class MenuTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    FakePlatform fake;
-    Platform platform = fake.Get();
-    GameState state;
+    std::unique_ptr<WindowFixture> f;
     QList<int> opened;
+    QPointer<ActivityWindow> current; // the window the menu opened last
 
     QVector<ActivityEntry> Table()
     {
@@ -37,7 +36,8 @@ class MenuTest : public QObject {
             if (i != 9) // Cross Words stays unavailable here
                 e.open = [this, i](GameState& s, Platform& p, const ActivityInfo& info) {
                     opened << i;
-                    return new StubActivity(s, p, info);
+                    current = new StubActivity(s, p, info);
+                    return current.data();
                 };
             t << e;
         }
@@ -45,101 +45,106 @@ class MenuTest : public QObject {
         return t;
     }
 
-    QString SettingsPath() const { return QDir(dir.path()).filePath("lexaroo5.ini"); }
+    QString SettingsPath() const { return f->AppFolder() + QStringLiteral("lexaroo5.ini"); }
+    QPushButton& Choice(int index)
+    {
+        return f->drive.Find<QPushButton>(ArrayName(QStringLiteral("cmdChoice"), index));
+    }
 
 private slots:
     void init()
     {
-        state = GameState{};
-        state.AppFolder = QDir::toNativeSeparators(dir.path()) + QDir::separator();
-        QFile::remove(SettingsPath());
+        f = std::make_unique<WindowFixture>();
         opened.clear();
-        fake.log.Clear();
+    }
+
+    void cleanup()
+    {
+        delete current; // it works on the fixture's state and fakes
+        f.reset();
     }
 
     void layoutAndFirstCaption()
     {
-        frmMenu menu(state, platform, Table());
-        menu.show();
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
         QCOMPARE(menu.windowTitle(), QStringLiteral("Lexaroo, Version 5.0 - List Name: NONE"));
         QCOMPARE(menu.size(), QSize(512, 297));
-        QCOMPARE(menu.cmdChoice(1)->geometry(), QRect(Twips(4080), Twips(120), Twips(2295), Twips(615)));
-        QCOMPARE(menu.cmdChoice(9)->geometry().topLeft(), QPoint(Twips(5280), Twips(3720)));
-        QCOMPARE(menu.cmdChoice(2)->text(), QStringLiteral("Activity 2"));
-        QCOMPARE(menu.cmdChoice(2)->font().family(), QStringLiteral("Comic Sans MS"));
-        QVERIFY(menu.findChild<QPushButton*>("cmdChoice(10)"));
+        QCOMPARE(Choice(1).geometry(), QRect(Twips(4080), Twips(120), Twips(2295), Twips(615)));
+        QCOMPARE(Choice(9).geometry().topLeft(), QPoint(Twips(5280), Twips(3720)));
+        QCOMPARE(Choice(2).text(), QStringLiteral("Activity 2"));
+        QCOMPARE(Choice(2).font().family(), QStringLiteral("Comic Sans MS"));
+        QVERIFY(f->drive.Find<QPushButton>(QStringLiteral("cmdChoice(10)")).isVisible());
         // A missing settings file gives the defaults.
-        QCOMPARE(state.BuiltInGrade, 4);
-        QCOMPARE(state.GameSpeed, 2);
-        QCOMPARE(QDir::currentPath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(f->state.BuiltInGrade, 4);
+        QCOMPARE(f->state.GameSpeed, 2);
+        QCOMPARE(QDir::currentPath(), QDir(f->AppFolder()).absolutePath());
     }
 
     void emptyListSendsEveryActivityToTheEditor()
     {
-        frmMenu menu(state, platform, Table());
-        menu.show();
-        QTest::mouseClick(menu.cmdChoice(2), Qt::LeftButton);
-        QCOMPARE(fake.log.Matching("msgbox"), QStringList{"msgbox \"No Word List\" info ok -> ok"});
-        QCOMPARE(fake.dialogs.texts.last(),
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        f->drive.Click(Choice(2));
+        QCOMPARE(f->fake.log.Matching("msgbox"), QStringList{"msgbox \"No Word List\" info ok -> ok"});
+        QCOMPARE(f->fake.dialogs.texts.last(),
                  QStringLiteral("No word list has been entered or loaded.\nProgram will go to the List Editor."));
         QCOMPARE(opened, QList<int>{1});
         QVERIFY(!menu.isVisible());
-        QVERIFY(menu.CurrentActivity());
+        QVERIFY(current && current->isVisible());
 
         // The activity ends: the menu comes back with the list's name.
-        state.ListName = QStringLiteral("ANIMALS");
-        menu.CurrentActivity()->close();
+        f->state.ListName = QStringLiteral("ANIMALS");
+        current->close();
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.windowTitle(), QStringLiteral("Lexaroo, Version 5.0 - List Name: ANIMALS"));
     }
 
     void listEditorWithEmptyListOpensWithoutAMessage()
     {
-        frmMenu menu(state, platform, Table());
-        menu.show();
-        QTest::mouseClick(menu.cmdChoice(1), Qt::LeftButton);
-        QVERIFY(fake.log.Matching("msgbox").isEmpty());
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        f->drive.Click(Choice(1));
+        QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
         QCOMPARE(opened, QList<int>{1});
     }
 
     void activityWithAListOpensItsOwnWindowAndF1ShowsItsTopic()
     {
-        state.WordCount = 1;
-        state.Words[1] = "cat";
-        frmMenu menu(state, platform, Table());
-        menu.show();
-        QTest::mouseClick(menu.cmdChoice(10), Qt::LeftButton);
+        f->state.WordCount = 1;
+        f->state.Words[1] = "cat";
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        f->drive.Click(Choice(10));
         QCOMPARE(opened, QList<int>{10});
-        ActivityWindow* w = menu.CurrentActivity();
-        QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keyClick(w, Qt::Key_F1);
-        QVERIFY(fake.log.Contains("help topic 11"));
-        w->close();
+        QVERIFY(current && current->isVisible());
+        f->drive.Attach(current);
+        QVERIFY(f->drive.Activate());
+        f->drive.Key(Qt::Key_F1);
+        QVERIFY(f->fake.log.Contains("help topic 11"));
+        current->close();
     }
 
     void unavailableActivitySaysSoAndStaysOnTheMenu()
     {
-        state.WordCount = 1;
-        state.Words[1] = "cat";
-        frmMenu menu(state, platform, Table());
-        menu.show();
-        QTest::mouseClick(menu.cmdChoice(9), Qt::LeftButton);
-        QCOMPARE(fake.log.Matching("msgbox"), QStringList{"msgbox \"Activity 9\" info ok -> ok"});
+        f->state.WordCount = 1;
+        f->state.Words[1] = "cat";
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        f->drive.Click(Choice(9));
+        QCOMPARE(f->fake.log.Matching("msgbox"), QStringList{"msgbox \"Activity 9\" info ok -> ok"});
         QVERIFY(menu.isVisible());
         QVERIFY(opened.isEmpty());
     }
 
     void helpAndF1OpenTheContents()
     {
-        frmMenu menu(state, platform, Table());
-        menu.show();
-        QTest::mouseClick(menu.cmdHelp(), Qt::LeftButton);
-        menu.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QTest::keyClick(&menu, Qt::Key_F1);
-        QCOMPARE(fake.log.Events(), (QStringList{"help contents", "help contents"}));
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        f->drive.Click(QStringLiteral("cmdHelp"));
+        QVERIFY(f->drive.Activate());
+        f->drive.Key(Qt::Key_F1);
+        QCOMPARE(f->fake.log.Events(), (QStringList{"help contents", "help contents"}));
     }
 
     void exitWithUnsavedListAsks_data()
@@ -157,49 +162,49 @@ private slots:
         QFETCH(int, wordCount);
         QFETCH(int, saved);
         QFETCH(bool, asks);
-        state.WordCount = static_cast<std::int16_t>(wordCount);
-        state.ListSaved = static_cast<std::int16_t>(saved);
-        frmMenu menu(state, platform, Table());
-        menu.show();
+        f->state.WordCount = static_cast<std::int16_t>(wordCount);
+        f->state.ListSaved = static_cast<std::int16_t>(saved);
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
         QSignalSpy ended(&menu, &frmMenu::programEnded);
-        fake.dialogs.answers = {MsgAnswer::Yes};
-        QTest::mouseClick(menu.cmdExit(), Qt::LeftButton);
-        QCOMPARE(fake.log.Matching("msgbox \"Exit Lexaroo\" question yesno").size(), asks ? 1 : 0);
+        f->fake.dialogs.answers = {MsgAnswer::Yes};
+        f->drive.Click(QStringLiteral("cmdExit"));
+        QCOMPARE(f->fake.log.Matching("msgbox \"Exit Lexaroo\" question yesno").size(), asks ? 1 : 0);
         QCOMPARE(ended.count(), 1);
         QVERIFY(QFile::exists(SettingsPath()));
     }
 
     void exitAnsweredNoKeepsRunning()
     {
-        state.WordCount = 3;
-        state.ListName = QStringLiteral("NONE");
-        frmMenu menu(state, platform, Table());
-        menu.show();
+        f->state.WordCount = 3;
+        f->state.ListName = QStringLiteral("NONE");
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
         QSignalSpy ended(&menu, &frmMenu::programEnded);
-        fake.dialogs.answers = {MsgAnswer::No, MsgAnswer::No};
-        QTest::mouseClick(menu.cmdExit(), Qt::LeftButton);
-        QCOMPARE(fake.dialogs.texts.last(),
+        f->fake.dialogs.answers = {MsgAnswer::No, MsgAnswer::No};
+        f->drive.Click(QStringLiteral("cmdExit"));
+        QCOMPARE(f->fake.dialogs.texts.last(),
                  QStringLiteral("Current Word List: NONE\n\nThis list will be lost if it has not "
                                 "been saved.\n\nDo you still want to exit?"));
         // Closing the window runs the same procedure.
         QVERIFY(!menu.close());
         QVERIFY(menu.isVisible());
         QCOMPARE(ended.count(), 0);
-        QCOMPARE(fake.log.Matching("msgbox \"Exit Lexaroo\"").size(), 2);
+        QCOMPARE(f->fake.log.Matching("msgbox \"Exit Lexaroo\"").size(), 2);
         QVERIFY(!QFile::exists(SettingsPath()));
     }
 
     void closingTheWindowExitsAndWritesSettings()
     {
-        frmMenu menu(state, platform, Table());
-        state.BuiltInGrade = 2; // chosen during the run
-        menu.show();
+        frmMenu menu(f->state, f->platform, Table());
+        f->state.BuiltInGrade = 2; // chosen during the run
+        f->Show(menu);
         QSignalSpy ended(&menu, &frmMenu::programEnded);
         QVERIFY(menu.close());
         QCOMPARE(ended.count(), 1);
         GameState reread;
-        reread.AppFolder = state.AppFolder;
-        frmMenu again(reread, platform, Table());
+        reread.AppFolder = f->state.AppFolder;
+        frmMenu again(reread, f->platform, Table());
         QCOMPARE(reread.BuiltInGrade, 2);
     }
 };

@@ -1,14 +1,13 @@
 #include "Results.h"
 #include "UiKit.h"
+#include "WindowDriver.h"
 #include "frmResults.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 using namespace lexaroo;
+using namespace lexaroo::uitest;
 
 namespace {
 GameState Played(int count, std::initializer_list<int> statuses, int points)
@@ -31,7 +30,7 @@ GameState Played(int count, std::initializer_list<int> statuses, int points)
     return s;
 }
 
-QStringList Texts(const QVector<QLabel*>& cells)
+QStringList Texts(const QList<QLabel*>& cells)
 {
     QStringList out;
     for (auto* c : cells)
@@ -42,15 +41,26 @@ QStringList Texts(const QVector<QLabel*>& cells)
 
 class ResultsTest : public QObject {
     Q_OBJECT
+
+    fakes::FakePlatform fake;
+    WindowDriver drive{fake};
+
+    // The screen's cells, from the first.
+    QList<QLabel*> Cells(const QString& base) { return drive.Array<QLabel>(base, 1); }
+    QList<QLabel*> Right() { return Cells(QStringLiteral("lblRight")); }
+    QList<QLabel*> Wrong() { return Cells(QStringLiteral("lblWrong")); }
+    QString Sentence() { return drive.Text(QStringLiteral("Label1")); }
+
 private slots:
     void stoppedBeforeTheFirstWord()
     {
         const GameState s = Played(20, {}, 0);
         frmResults r(s, "x");
-        QCOMPARE(r.Label1()->text(),
+        drive.Attach(&r);
+        QCOMPARE(Sentence(),
                  QStringLiteral("You tried to spell 0 words from a list of 20 words - Final score 0%"));
-        QCOMPARE(Texts(r.lblRight()), QStringList{"** NONE **"});
-        QCOMPARE(Texts(r.lblWrong()), QStringList{"** NONE **"});
+        QCOMPARE(Texts(Right()), QStringList{"** NONE **"});
+        QCOMPARE(Texts(Wrong()), QStringList{"** NONE **"});
         QCOMPARE(r.size(), QSize(Twips(9375), Twips(4065)));
     }
 
@@ -58,9 +68,10 @@ private slots:
     {
         const GameState s = Played(1, {1}, 10);
         frmResults r(s, "x");
-        QCOMPARE(r.Label1()->text(),
+        drive.Attach(&r);
+        QCOMPARE(Sentence(),
                  QStringLiteral("You tried to spell 1 word from a list of 1 words - Final score 100%"));
-        QCOMPARE(Texts(r.lblRight()), QStringList{"word1"});
+        QCOMPARE(Texts(Right()), QStringList{"word1"});
     }
 
     void fiveRightGrowOneRowInListOrder()
@@ -68,13 +79,16 @@ private slots:
         // Played out of order; shown in list order, missed ones in the second box.
         const GameState s = Played(7, {1, -1, 1, 1, 0, 1, 1}, 45);
         frmResults r(s, "x");
-        QCOMPARE(Texts(r.lblRight()), (QStringList{"word1", "word3", "word4", "word6", "word7"}));
-        QCOMPARE(Texts(r.lblWrong()), QStringList{"word2"});
-        QCOMPARE(r.lblRight()[4]->pos(), QPoint(Twips(360), Twips(1320 + 255)));
+        drive.Attach(&r);
+        QCOMPARE(Texts(Right()), (QStringList{"word1", "word3", "word4", "word6", "word7"}));
+        QCOMPARE(Texts(Wrong()), QStringList{"word2"});
+        QCOMPARE(drive.Find(QStringLiteral("lblRight(5)")).pos(),
+                 QPoint(Twips(360), Twips(1320 + 255)));
         QCOMPARE(r.height(), Twips(4065 + 255));
-        QCOMPARE(r.lblWrong()[0]->pos(), QPoint(Twips(360), Twips(2760 + 255)));
-        QCOMPARE(r.cmdOK()->y(), Twips(3480 + 255));
-        QVERIFY(r.lblRight()[4]->isVisibleTo(&r));
+        QCOMPARE(drive.Find(QStringLiteral("lblWrong(1)")).pos(),
+                 QPoint(Twips(360), Twips(2760 + 255)));
+        QCOMPARE(drive.Find(QStringLiteral("cmdOK")).y(), Twips(3480 + 255));
+        QVERIFY(drive.Find(QStringLiteral("lblRight(5)")).isVisibleTo(&r));
     }
 
     void thirtyMissed()
@@ -84,11 +98,12 @@ private slots:
             s.WordStatus[i] = -1;
         s.WordsTried = s.WordsMissed = 30;
         frmResults r(s, "x");
-        QCOMPARE(Texts(r.lblRight()), QStringList{"** NONE **"});
-        QCOMPARE(r.lblWrong().size(), 30);
-        QCOMPARE(r.lblWrong()[29]->text(), QStringLiteral("word30"));
+        drive.Attach(&r);
+        QCOMPARE(Texts(Right()), QStringList{"** NONE **"});
+        QCOMPARE(Wrong().size(), 30);
+        QCOMPARE(drive.Text(QStringLiteral("lblWrong(30)")), QStringLiteral("word30"));
         QCOMPARE(r.height(), Twips(4065 + 7 * 255));
-        QCOMPARE(r.findChild<QWidget*>("Shape2")->height(), Twips(735 + 7 * 255));
+        QCOMPARE(drive.Find(QStringLiteral("Shape2")).height(), Twips(735 + 7 * 255));
     }
 
     void showResultsIsModalWithTheGamesCaption()
@@ -96,14 +111,12 @@ private slots:
         GameState s = Played(2, {1, 1}, 20);
         QString caption;
         bool modal = false;
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<frmResults*>(QApplication::activeModalWidget());
-            QVERIFY(w);
-            caption = w->windowTitle();
-            modal = w->isModal();
-            QTest::mouseClick(w->cmdOK(), Qt::LeftButton);
-        });
-        ShowResults(s, QStringLiteral("Magic Hat"));
+        QVERIFY(drive.ExpectModal<frmResults>([&] { ShowResults(s, QStringLiteral("Magic Hat")); },
+                                              [&](frmResults& w) {
+                                                  caption = w.windowTitle();
+                                                  modal = w.isModal();
+                                                  drive.Click(QStringLiteral("cmdOK"));
+                                              }));
         QCOMPARE(caption, QStringLiteral("Magic Hat Results, Word List: NONE"));
         QVERIFY(modal);
     }

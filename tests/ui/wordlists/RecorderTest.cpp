@@ -1,210 +1,174 @@
 // The word recorder: choosing a word, playing its recording, recording it
 // (ended by Stop or by the five-second timer, then played back) and what a
 // failure leaves behind.
-#include "FakePlatform.h"
 #include "TestFiles.h"
 #include "UiKit.h"
+#include "WindowFixture.h"
 #include "frmRec.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
+#include <memory>
 
 using namespace lexaroo;
-using lexaroo::fakes::FakePlatform;
-using lexaroo::fakes::FakeRecorder;
+using namespace lexaroo::uitest;
 
 namespace {
-
-// The fake recorder, with a look at the window while a file plays.
-class WatchedRecorder : public FakeRecorder {
-public:
-    using FakeRecorder::FakeRecorder;
-    void PlayToEnd(const QString& path) override
-    {
-        FakeRecorder::PlayToEnd(path);
-        if (whilePlaying)
-            whilePlaying();
-    }
-    std::function<void()> whilePlaying;
-};
-
 QByteArray ReadAll(const QString& path) { return fakes::ReadFile(path); }
-
 } // namespace
 
 class RecorderTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    FakePlatform fake;
-    WatchedRecorder recorder{fake.log};
-    Platform platform{fake.clock,   fake.random,  fake.sound, recorder,
-                      fake.printer, fake.dialogs, fake.help,  fake.keyboard};
-    GameState state;
+    std::unique_ptr<WindowFixture> f;
 
-    QString AppFolder() const { return dir.path() + QStringLiteral("/app/"); }
-    QString ListsFolder() const { return dir.path() + QStringLiteral("/lists/"); }
+    QListWidget& Words() { return f->drive.Find<QListWidget>(QStringLiteral("lstFiles")); }
+    QWidget& Control(const char* name) { return f->drive.Find(QString::fromLatin1(name)); }
+    bool Shown(const char* name) { return Control(name).isVisible(); }
+    void Click(const char* name) { f->drive.Click(QString::fromLatin1(name)); }
 
-    void SetList(const QStringList& words)
+    bool Idle()
     {
-        for (auto& w : state.Words)
-            w.clear();
-        for (int i = 0; i < words.size(); ++i)
-            state.Words[i + 1] = words[i];
-        state.WordCount = static_cast<std::int16_t>(words.size());
+        return Shown("cmdPlay") && Shown("cmdRecord") && Shown("lblRecord") && Shown("lblPlay")
+               && f->drive.Text(QStringLiteral("lblPlay")) == QStringLiteral("Play")
+               && !Shown("cmdStop") && !f->fake.recorder.IsRecording()
+               && f->fake.clock.ActiveTimers() == 0;
     }
 
-    bool Idle(const frmRec& rec)
+    // Plays the active word's recording; what was played.
+    QStringList Plays()
     {
-        return rec.cmdPlay()->isVisible() && rec.cmdRecord()->isVisible()
-               && rec.lblRecord()->isVisible() && rec.lblPlay()->isVisible()
-               && rec.lblPlay()->text() == QStringLiteral("Play") && !rec.cmdStop()->isVisible()
-               && !rec.Recording() && fake.clock.ActiveTimers() == 0;
+        Click("cmdPlay");
+        return f->drive.Events(QStringLiteral("record play"));
     }
 
 private slots:
     void init()
     {
-        QDir(AppFolder()).removeRecursively();
-        QDir(ListsFolder()).removeRecursively();
-        QDir().mkpath(AppFolder());
-        QDir().mkpath(ListsFolder());
-        QVERIFY(fakes::WriteFile(AppFolder() + "zzblank.wav", fakes::MakeToneWav(440, 0.1, 22050, 0)));
-        state = GameState{};
-        state.AppFolder = AppFolder();
-        state.ListFolder = ListsFolder();
-        SetList({"elephants", "cat", "elephant"});
-        fake.log.Clear();
-        fake.dialogs.texts.clear();
-        recorder.failStart.clear();
-        recorder.failSave.clear();
-        recorder.whilePlaying = nullptr;
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(fakes::WriteFile(f->AppFolder() + "zzblank.wav", fakes::MakeToneWav(440, 0.1, 22050, 0)));
+        f->state.ListFolder = f->ListsFolder();
+        f->SetWords({"elephants", "cat", "elephant"});
     }
+
+    void cleanup() { f.reset(); }
 
     void opensOnTheFirstWord()
     {
-        frmRec rec(state, platform);
-        rec.show();
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
         QCOMPARE(rec.windowTitle(), QStringLiteral("Record Word List"));
         QCOMPARE(rec.size(), QSize(Twips(6720), Twips(3540)));
-        QCOMPARE(rec.lstFiles()->count(), 3);
-        QCOMPARE(rec.lstFiles()->item(2)->text(), QStringLiteral("elephant"));
-        QCOMPARE(rec.lstFiles()->currentRow(), 0);
-        QCOMPARE(rec.ActiveWordIndex(), 1);
-        // Only the first 8 letters name the file.
-        QCOMPARE(rec.ActiveWordFile(), QStringLiteral("elephant.wav"));
-        QVERIFY(Idle(rec));
-        QCOMPARE(rec.cmdStop()->geometry(), rec.cmdRecord()->geometry());
-        QCOMPARE(rec.findChild<QLabel*>("Label1")->text(), QStringLiteral("Active Word:"));
+        QCOMPARE(Words().count(), 3);
+        QCOMPARE(Words().item(2)->text(), QStringLiteral("elephant"));
+        QCOMPARE(Words().currentRow(), 0);
+        QVERIFY(Idle());
+        // The first word is the active one; only its first 8 letters name
+        // the file.
+        QCOMPARE(Plays(), QStringList{"record play elephant.wav"});
+        QCOMPARE(Control("cmdStop").geometry(), Control("cmdRecord").geometry());
+        QCOMPARE(f->drive.Text(QStringLiteral("Label1")), QStringLiteral("Active Word:"));
 
-        rec.lstFiles()->setCurrentRow(1);
-        QCOMPARE(rec.ActiveWordIndex(), 2);
-        QCOMPARE(rec.ActiveWordFile(), QStringLiteral("cat.wav"));
-        rec.lstFiles()->setCurrentRow(2);
-        QCOMPARE(rec.ActiveWordFile(), QStringLiteral("elephant.wav"));
+        Words().setCurrentRow(1);
+        QCOMPARE(Plays(), QStringList{"record play cat.wav"});
+        Words().setCurrentRow(2);
+        QCOMPARE(Plays(), QStringList{"record play elephant.wav"});
 
-        QTest::mouseClick(rec.cmdHelp(), Qt::LeftButton);
-        QVERIFY(fake.log.Contains("help topic 1"));
-        QTest::mouseClick(rec.cmdExit(), Qt::LeftButton);
+        Click("cmdHelp");
+        QVERIFY(f->fake.log.Contains("help topic 1"));
+        Click("cmdExit");
         QVERIFY(!rec.isVisible());
     }
 
     void playShowsPlayingUntilTheFileHasPlayed()
     {
-        frmRec rec(state, platform);
-        rec.show();
-        rec.lstFiles()->setCurrentRow(1);
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
+        Words().setCurrentRow(1);
         QString labelMeanwhile;
         bool buttonsHidden = false;
-        recorder.whilePlaying = [&] {
-            labelMeanwhile = rec.lblPlay()->text();
-            buttonsHidden = !rec.cmdPlay()->isVisible() && !rec.cmdRecord()->isVisible()
-                            && !rec.lblRecord()->isVisible();
+        f->fake.recorder.onPlay = [&] {
+            labelMeanwhile = f->drive.Text(QStringLiteral("lblPlay"));
+            buttonsHidden = !Shown("cmdPlay") && !Shown("cmdRecord") && !Shown("lblRecord");
         };
-        QTest::mouseClick(rec.cmdPlay(), Qt::LeftButton);
-        QCOMPARE(fake.log.Matching("record"), QStringList{"record play cat.wav"});
+        Click("cmdPlay");
+        QCOMPARE(f->fake.log.Matching("record"), QStringList{"record play cat.wav"});
         QCOMPARE(labelMeanwhile, QStringLiteral("Playing..."));
         QVERIFY(buttonsHidden);
-        QVERIFY(Idle(rec));
+        QVERIFY(Idle());
 
         // A double click chooses the word and plays it.
-        fake.log.Clear();
-        const QRect third = rec.lstFiles()->visualItemRect(rec.lstFiles()->item(2));
-        QTest::mouseClick(rec.lstFiles()->viewport(), Qt::LeftButton, {}, third.center());
-        QTest::mouseDClick(rec.lstFiles()->viewport(), Qt::LeftButton, {}, third.center());
-        QCOMPARE(rec.ActiveWordIndex(), 3);
-        QCOMPARE(fake.log.Matching("record play"), QStringList{"record play elephant.wav"});
+        f->fake.log.Clear();
+        const QRect third = Words().visualItemRect(Words().item(2));
+        QTest::mouseClick(Words().viewport(), Qt::LeftButton, {}, third.center());
+        QTest::mouseDClick(Words().viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(Words().currentRow(), 2);
+        QCOMPARE(f->fake.log.Matching("record play"), QStringList{"record play elephant.wav"});
     }
 
     void recordEndsAfterFiveSecondsAndPlaysBack()
     {
-        QVERIFY(fakes::WriteFile(ListsFolder() + "cat.wav", "old recording"));
-        frmRec rec(state, platform);
-        rec.show();
-        rec.lstFiles()->setCurrentRow(1);
-        QTest::mouseClick(rec.cmdRecord(), Qt::LeftButton);
+        QVERIFY(fakes::WriteFile(f->ListsFolder() + "cat.wav", "old recording"));
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
+        Words().setCurrentRow(1);
+        Click("cmdRecord");
 
         // Recording: into a copy of the template beside the word's file,
         // with only Stop shown and the five-second timer running.
-        QCOMPARE(fake.log.Matching("record"), QStringList{"record start cat.wav.rec"});
-        QCOMPARE(ReadAll(ListsFolder() + "cat.wav.rec"), ReadAll(AppFolder() + "zzblank.wav"));
-        QVERIFY(rec.Recording());
-        QVERIFY(rec.cmdStop()->isVisible());
-        QVERIFY(!rec.cmdRecord()->isVisible());
-        QVERIFY(!rec.cmdPlay()->isVisible());
-        QVERIFY(!rec.lblPlay()->isVisible());
-        QCOMPARE(fake.clock.ActiveTimers(), 1);
-        QCOMPARE(fake.log.Matching("timer"), QStringList{"timer start 5000"});
-        fake.clock.Advance(4.9);
-        QVERIFY(rec.Recording());
-        QCOMPARE(ReadAll(ListsFolder() + "cat.wav"), QByteArray("old recording"));
+        QCOMPARE(f->fake.log.Matching("record"), QStringList{"record start cat.wav.rec"});
+        QCOMPARE(ReadAll(f->ListsFolder() + "cat.wav.rec"), ReadAll(f->AppFolder() + "zzblank.wav"));
+        QVERIFY(f->fake.recorder.IsRecording());
+        QVERIFY(Shown("cmdStop"));
+        QVERIFY(!Shown("cmdRecord"));
+        QVERIFY(!Shown("cmdPlay"));
+        QVERIFY(!Shown("lblPlay"));
+        QCOMPARE(f->fake.clock.ActiveTimers(), 1);
+        QCOMPARE(f->fake.log.Matching("timer"), QStringList{"timer start 5000"});
+        f->fake.clock.Advance(4.9);
+        QVERIFY(f->fake.recorder.IsRecording());
+        QCOMPARE(ReadAll(f->ListsFolder() + "cat.wav"), QByteArray("old recording"));
 
         // Five seconds on, the timer ends it: saved, then played back.
-        fake.clock.Advance(0.1);
-        QCOMPARE(fake.log.Matching("record"),
+        f->fake.clock.Advance(0.1);
+        QCOMPARE(f->fake.log.Matching("record"),
                  (QStringList{"record start cat.wav.rec", "record stop", "record play cat.wav"}));
-        QCOMPARE(ReadAll(ListsFolder() + "cat.wav"), recorder.recordedBytes);
-        QVERIFY(!QFile::exists(ListsFolder() + "cat.wav.rec"));
-        QVERIFY(Idle(rec));
-        QVERIFY(fake.log.Matching("msgbox").isEmpty());
+        QCOMPARE(ReadAll(f->ListsFolder() + "cat.wav"), f->fake.recorder.recordedBytes);
+        QVERIFY(!QFile::exists(f->ListsFolder() + "cat.wav.rec"));
+        QVERIFY(Idle());
+        QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
     }
 
     void stopEndsTheRecordingEarly()
     {
-        frmRec rec(state, platform);
-        rec.show();
-        QTest::mouseClick(rec.cmdRecord(), Qt::LeftButton);
-        QTest::mouseClick(rec.cmdStop(), Qt::LeftButton);
-        QCOMPARE(fake.log.Matching("record"),
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
+        Click("cmdRecord");
+        Click("cmdStop");
+        QCOMPARE(f->fake.log.Matching("record"),
                  (QStringList{"record start elephant.wav.rec", "record stop", "record play elephant.wav"}));
-        QCOMPARE(fake.clock.ActiveTimers(), 0);
-        QVERIFY(Idle(rec));
+        QCOMPARE(f->fake.clock.ActiveTimers(), 0);
+        QVERIFY(Idle());
         // "elephants" and "elephant" share the recording.
-        QCOMPARE(ReadAll(ListsFolder() + "elephant.wav"), recorder.recordedBytes);
+        QCOMPARE(ReadAll(f->ListsFolder() + "elephant.wav"), f->fake.recorder.recordedBytes);
     }
 
     void aListNeverSavedRecordsIntoTheCurrentFolder()
     {
-        state.ListFolder.clear();
+        f->state.ListFolder.clear();
         const QString before = QDir::currentPath();
-        QDir::setCurrent(AppFolder());
+        QDir::setCurrent(f->AppFolder());
         {
-            frmRec rec(state, platform);
-            rec.show();
-            rec.lstFiles()->setCurrentRow(1);
-            QTest::mouseClick(rec.cmdRecord(), Qt::LeftButton);
-            QTest::mouseClick(rec.cmdStop(), Qt::LeftButton);
+            frmRec rec(f->state, f->platform);
+            f->Show(rec);
+            Words().setCurrentRow(1);
+            Click("cmdRecord");
+            Click("cmdStop");
         }
         QDir::setCurrent(before);
-        QCOMPARE(ReadAll(AppFolder() + "cat.wav"), recorder.recordedBytes);
+        QCOMPARE(ReadAll(f->AppFolder() + "cat.wav"), f->fake.recorder.recordedBytes);
     }
 
     void failuresAreReportedAndKeepTheOldRecording_data()
@@ -219,56 +183,56 @@ private slots:
     void failuresAreReportedAndKeepTheOldRecording()
     {
         QFETCH(QString, failure);
-        QString folder = ListsFolder();
+        QString folder = f->ListsFolder();
         if (failure == "folder") {
             // A "folder" that is a file cannot be written into, even by root.
-            folder = dir.path() + "/notafolder/";
-            QVERIFY(fakes::WriteFile(dir.path() + "/notafolder", "x"));
+            folder = f->Path("notafolder/");
+            QVERIFY(fakes::WriteFile(f->Path("notafolder"), "x"));
         } else if (failure == "start") {
-            recorder.failStart = QStringLiteral("No microphone or other sound input was found.");
+            f->fake.recorder.failStart = QStringLiteral("No microphone or other sound input was found.");
         } else if (failure == "save") {
-            recorder.failSave = QStringLiteral("The disk is full.");
+            f->fake.recorder.failSave = QStringLiteral("The disk is full.");
         } else {
-            QFile::remove(AppFolder() + "zzblank.wav");
+            QFile::remove(f->AppFolder() + "zzblank.wav");
         }
-        state.ListFolder = folder;
-        QVERIFY(fakes::WriteFile(ListsFolder() + "cat.wav", "old recording"));
+        f->state.ListFolder = folder;
+        QVERIFY(fakes::WriteFile(f->ListsFolder() + "cat.wav", "old recording"));
 
-        frmRec rec(state, platform);
-        rec.show();
-        rec.lstFiles()->setCurrentRow(1);
-        QTest::mouseClick(rec.cmdRecord(), Qt::LeftButton);
-        if (rec.Recording())
-            QTest::mouseClick(rec.cmdStop(), Qt::LeftButton);
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
+        Words().setCurrentRow(1);
+        Click("cmdRecord");
+        if (Shown("cmdStop"))
+            Click("cmdStop");
 
-        QCOMPARE(fake.log.Matching("msgbox"),
+        QCOMPARE(f->fake.log.Matching("msgbox"),
                  QStringList{"msgbox \"Record Word List\" exclamation ok -> ok"});
-        const QString message = fake.dialogs.texts.last();
+        const QString message = f->fake.dialogs.texts.last();
         if (failure == "folder")
-            QVERIFY2(message.contains("notafolder"), qPrintable(message));
+            QVERIFY2(message.contains("notafolder") && message.contains("\"cat\""), qPrintable(message));
         else if (failure == "start")
-            QCOMPARE(message, recorder.failStart);
+            QCOMPARE(message, f->fake.recorder.failStart);
         else if (failure == "save")
-            QCOMPARE(message, recorder.failSave);
+            QCOMPARE(message, f->fake.recorder.failSave);
         else
             QVERIFY2(message.contains("zzblank.wav"), qPrintable(message));
-        QVERIFY(fake.log.Matching("record play").isEmpty());
-        QCOMPARE(ReadAll(ListsFolder() + "cat.wav"), QByteArray("old recording"));
-        QVERIFY(!QFile::exists(ListsFolder() + "cat.wav.rec"));
-        QVERIFY(Idle(rec));
+        QVERIFY(f->fake.log.Matching("record play").isEmpty());
+        QCOMPARE(ReadAll(f->ListsFolder() + "cat.wav"), QByteArray("old recording"));
+        QVERIFY(!QFile::exists(f->ListsFolder() + "cat.wav.rec"));
+        QVERIFY(Idle());
         QVERIFY(rec.isVisible());
     }
 
     void exitWhileRecordingKeepsWhatWasRecorded()
     {
-        frmRec rec(state, platform);
-        rec.show();
-        QTest::mouseClick(rec.cmdRecord(), Qt::LeftButton);
-        QTest::mouseClick(rec.cmdExit(), Qt::LeftButton);
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
+        Click("cmdRecord");
+        Click("cmdExit");
         QVERIFY(!rec.isVisible());
-        QCOMPARE(fake.clock.ActiveTimers(), 0);
-        QCOMPARE(ReadAll(ListsFolder() + "elephant.wav"), recorder.recordedBytes);
-        QVERIFY(!QFile::exists(ListsFolder() + "elephant.wav.rec"));
+        QCOMPARE(f->fake.clock.ActiveTimers(), 0);
+        QCOMPARE(ReadAll(f->ListsFolder() + "elephant.wav"), f->fake.recorder.recordedBytes);
+        QVERIFY(!QFile::exists(f->ListsFolder() + "elephant.wav.rec"));
     }
 };
 

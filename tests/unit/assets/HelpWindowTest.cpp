@@ -3,6 +3,7 @@
 #include "HelpFile.h"
 #include "HelpWindow.h"
 #include "TestFiles.h"
+#include "WindowDriver.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -33,6 +34,10 @@ QSet<QString> ShownLinks(QTextBrowser* browser)
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
+
+    fakes::FakePlatform fake;
+    uitest::WindowDriver drive{fake};
+
 private slots:
     void contentsLinksOpenEveryTopic()
     {
@@ -40,25 +45,28 @@ private slots:
         const auto help = ReadHelpFile(path);
         QVERIFY2(help.error.isEmpty(), qPrintable(help.error));
 
+        // The topic on show, by the window's title.
+        const auto titleOf = [&](int topic) {
+            return QStringLiteral("Lexaroo Help - ") + help.topics[topic].title;
+        };
         HelpWindow window(path);
+        drive.Attach(&window);
         window.ShowContents();
-        auto* browser = window.findChild<QTextBrowser*>(QStringLiteral("helpText"));
-        QVERIFY(browser);
-        QCOMPARE(window.CurrentTopic(), 0);
+        auto* browser = &drive.Find<QTextBrowser>(QStringLiteral("helpText"));
+        QCOMPARE(window.windowTitle(), titleOf(0));
         const QSet<QString> contentsLinks = ShownLinks(browser);
 
         for (int topic : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) {
             const QString link = QStringLiteral("topic:%1").arg(topic);
             QVERIFY2(contentsLinks.contains(link), qPrintable(link));
             emit browser->anchorClicked(QUrl(link));
-            QCOMPARE(window.CurrentTopic(), topic);
-            QVERIFY(window.windowTitle().endsWith(help.topics[topic].title));
+            QCOMPARE(window.windowTitle(), titleOf(topic));
             QVERIFY(!browser->toPlainText().contains(QLatin1String("There is no help")));
             QVERIFY(browser->toPlainText().size() > 300);
 
             QVERIFY(ShownLinks(browser).contains(QStringLiteral("topic:0")));
             emit browser->anchorClicked(QUrl(QStringLiteral("topic:0")));
-            QCOMPARE(window.CurrentTopic(), 0);
+            QCOMPARE(window.windowTitle(), titleOf(0));
         }
     }
 };

@@ -23,6 +23,14 @@ private slots:
         QTest::newRow("help") << "help" << QSize(64, 64);
         QTest::newRow("exit") << "exit" << QSize(64, 64);
         QTest::newRow("icon") << "lexaroo" << QSize(128, 128);
+        QTest::newRow("review") << "review" << QSize(545, 249); // List Review's 8175 x 3735 twips
+        QTest::newRow("pan button") << "scram-serve" << QSize(64, 64);
+        QTest::newRow("stove") << "scram-stove" << QSize(217, 67); // 3255 x 1005 twips
+        QTest::newRow("cook") << "scram-chef" << QSize(73, 67);
+        QTest::newRow("salt and pepper") << "scram-shakers" << QSize(52, 56);
+        QTest::newRow("alien ship") << "alien-ship" << QSize(345, 153); // 5175 x 2295 twips
+        QTest::newRow("laser hit") << "alien-hit" << QSize(65, 57);
+        QTest::newRow("home planet") << "alien-planet" << QSize(57, 65);
     }
 
     void everyPictureIsAResource()

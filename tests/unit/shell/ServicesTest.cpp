@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace lexaroo;
 using lexaroo::fakes::FakePlatform;
@@ -32,6 +33,19 @@ TEST(ShuffleOrder, IsAPermutation)
         EXPECT_EQ(*seen.begin(), 1);
         EXPECT_EQ(*seen.rbegin(), 20);
     }
+}
+
+TEST(ShuffleOrder, AnyLengthWithinTheRoomGiven)
+{
+    // A letter order can be longer than a word list; a count beyond the
+    // array's room is cut to it.
+    MtRandom r(5);
+    std::vector<int> order(41, 0);
+    ShuffleOrder(r, 40, order);
+    EXPECT_EQ(std::set<int>(order.begin() + 1, order.end()).size(), 40u);
+    std::vector<int> small(4, 0);
+    ShuffleOrder(r, 10, small);
+    EXPECT_EQ(std::set<int>(small.begin() + 1, small.end()), (std::set<int>{1, 2, 3}));
 }
 
 TEST(ShuffleOrder, EachPositionIsUniform)

@@ -1,0 +1,266 @@
+#include "frmOrder.h"
+
+#include "ClickLabel.h"
+#include "Looks.h"
+#include "UiKit.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgWidget>
+
+#include <algorithm>
+
+namespace lexaroo {
+
+namespace {
+constexpr int kColumnTop = 1200; // top of entry and place 0
+constexpr int kRowStep = 360;
+const QColor kFrameGrey(224, 224, 224);
+} // namespace
+
+frmOrder::frmOrder(GameState& state, Platform& platform, const ActivityInfo& info,
+                   QWidget* parent)
+    : ActivityWindow(state, platform, info, parent)
+{
+    BuildWindow();
+    platform_.random.Randomize();
+    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
+    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
+    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
+    SetActivityCaption();
+    // Centring comes with the first show.
+    N = std::min<int>(OrderBoard::kMaxPlaces, state_.WordCount);
+    for (int k = 0; k < OrderBoard::kMaxPlaces; ++k) {
+        lblNo[k]->setVisible(k < N);
+        lblYes[k]->setVisible(k < N);
+    }
+    NewOrderGame();
+}
+
+void frmOrder::BuildWindow()
+{
+    setObjectName(QStringLiteral("frmOrder"));
+    SetUpWindow(this, 8190, 6795, QBColor(7));
+
+    auto* shpTitle = new QFrame(this);
+    shpTitle->setObjectName(QStringLiteral("shpTitle"));
+    PlaceTwips(shpTitle, 2280, 120, 3615, 735);
+    LookPlate(shpTitle, QBColor(8), QBColor(14), 4, 12);
+    lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), Info().title, 2280, 120, 3615, 735);
+    lblTitle->setFont(DesignFont(QStringLiteral("Comic Sans MS"), 20.25, true));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    LookCaption(lblTitle, QBColor(15));
+
+    const QFont headingFont = DesignFont(QStringLiteral("Arial"), 15.75, true);
+    auto* lblUnordered = MakeLabel(this, QStringLiteral("lblUnordered"), QStringLiteral("Unordered"),
+                                   360, 480, 1695, 375);
+    lblUnordered->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* lblOrdered = MakeLabel(this, QStringLiteral("lblOrdered"), QStringLiteral("Ordered"), 6120,
+                                 480, 1695, 375);
+    lblOrdered->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* heading : {lblUnordered, lblOrdered}) {
+        heading->setFont(headingFont);
+        LookCaption(heading, QBColor(0));
+    }
+
+    auto* shpNo = new QFrame(this);
+    shpNo->setObjectName(QStringLiteral("shpNo"));
+    PlaceTwips(shpNo, 360, 960, 3135, 4095);
+    LookPlate(shpNo, QBColor(12), QBColor(0), 2);
+    auto* shpYes = new QFrame(this);
+    shpYes->setObjectName(QStringLiteral("shpYes"));
+    PlaceTwips(shpYes, 4680, 960, 3135, 4095);
+    LookPlate(shpYes, QBColor(10), QBColor(0), 2);
+
+    const QFont wordFont = DesignFont(QStringLiteral("Arial"), 11.25);
+    for (int k = 0; k < OrderBoard::kMaxPlaces; ++k) {
+        const int top = kColumnTop + kRowStep * k;
+        lblNo[k] = MakeClickLabel(this, ArrayName(QStringLiteral("lblNo"), k), QString(), 600, top,
+                                  2655, 375);
+        connect(lblNo[k], &ClickLabel::clicked, this, [this, k] { EntryClick(k); });
+        lblYes[k] = MakeLabel(this, ArrayName(QStringLiteral("lblYes"), k), QString(), 4920, top,
+                              2655, 375);
+        for (QLabel* box : {static_cast<QLabel*>(lblNo[k]), lblYes[k]}) {
+            box->setFont(wordFont);
+            box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            box->setIndent(4);
+            LookBox(box);
+        }
+    }
+
+    imgArrow = new QSvgWidget(QStringLiteral(":/pictures/order-arrow.svg"), this);
+    imgArrow->setObjectName(QStringLiteral("imgArrow"));
+    MoveArrow(0);
+
+    lblLetters = MakeLabel(this, QStringLiteral("lblLetters"),
+                           QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"),
+                           120, 5160, 7935, 255);
+    lblLetters->setFont(DesignFont(QStringLiteral("Courier New"), 12, true));
+    lblLetters->setAlignment(Qt::AlignCenter);
+    LookTitle(lblLetters, QBColor(0), QBColor(14));
+    lblLetters->hide();
+
+    const QFont buttonFont = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&New  List"), 3120, 5160, 1935,
+                       495);
+    cmdOK->setFont(buttonFont);
+    cmdOK->hide();
+    connect(cmdOK, &QPushButton::clicked, this, &frmOrder::NewListClick);
+
+    auto* linRule = new QFrame(this);
+    linRule->setObjectName(QStringLiteral("linRule"));
+    PlaceTwips(linRule, 120, 5745, 7920, 45); // 3 pixels, centred on the line
+    LookPlate(linRule, QBColor(0), QBColor(0), 0);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceTwips(Frame1, 360, 5880, 4572, 852);
+    LookPanel(Frame1, kFrameGrey, QBColor(0));
+    cmdHint = MakeButton(Frame1, QStringLiteral("cmdHint"), QStringLiteral("H&int"), 120, 240, 975, 495);
+    cmdOver = MakeButton(Frame1, QStringLiteral("cmdOver"), QStringLiteral("Start &Over"), 1200, 240,
+                         1575, 495);
+    cmdOrder = MakeButton(Frame1, QStringLiteral("cmdOrder"), QStringLiteral("Order &Words"), 2880,
+                          240, 1575, 495);
+    for (QPushButton* button : {cmdHint, cmdOver, cmdOrder})
+        button->setFont(buttonFont);
+    connect(cmdHint, &QPushButton::clicked, this, &frmOrder::HintClick);
+    connect(cmdOver, &QPushButton::clicked, this, &frmOrder::SetUpOrderGame);
+    connect(cmdOrder, &QPushButton::clicked, this, &frmOrder::OrderWordsClick);
+
+    const HelpStopFrame choice = MakeHelpStopFrame(this, 5160, 5880, 2655, 855, 120, 1350, 1095);
+    LookPanel(choice.frame, kFrameGrey, QBColor(0));
+    cmdHelp = choice.help;
+    cmdStop = choice.stop;
+    connect(cmdHelp, &QPushButton::clicked, this, &frmOrder::ShowHelp);
+    connect(cmdStop, &QPushButton::clicked, this, &frmOrder::StopClick);
+
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton* button : {cmdOK, cmdHint, cmdOver, cmdOrder, cmdHelp, cmdStop})
+        button->setAutoDefault(true);
+}
+
+void frmOrder::NewOrderGame()
+{
+    gameOn_ = true;
+    cmdHint->setEnabled(true);
+    cmdOver->setEnabled(true);
+    cmdOrder->setEnabled(true);
+    cmdOK->hide();
+    cmdStop->setText(QStringLiteral("&Stop"));
+    ShuffleOrder(platform_.random, state_.WordCount, order_);
+    SetUpOrderGame();
+}
+
+// Start Over runs this too: the same words in the same places, and the hint
+// stays as it is.
+void frmOrder::SetUpOrderGame()
+{
+    QStringList words;
+    for (int k = 0; k < N; ++k)
+        words << state_.Words[order_[k + 1]];
+    board_.SetUp(words);
+    for (int k = 0; k < N; ++k) {
+        SetText(lblNo[k], words[k]);
+        SetText(lblYes[k], QString());
+    }
+    MoveArrow(0);
+    imgArrow->show();
+}
+
+void frmOrder::EntryClick(int k)
+{
+    const int place = board_.NextPlace();
+    if (!board_.Move(k))
+        return;
+    SetText(lblYes[place], board_.Word(k));
+    SetText(lblNo[k], QString());
+    PlaySoundData(platform_, sndDing_, kSoundWait);
+    if (board_.ReadyToJudge())
+        CheckWordOrder();
+    else
+        MoveArrow(board_.NextPlace());
+}
+
+void frmOrder::CheckWordOrder()
+{
+    const QList<int> wrong = board_.Judge();
+    for (int place : wrong)
+        SetText(lblYes[place], QString());
+    for (int k = 0; k < N; ++k)
+        if (!board_.Moved(k))
+            SetText(lblNo[k], board_.Word(k));
+    if (!wrong.isEmpty()) {
+        PlaySoundData(platform_, sndUhoh_, kSoundWait);
+        MoveArrow(board_.NextPlace());
+        return;
+    }
+    ShowEntryWords();
+    PlaySoundData(platform_, sndTada_, kSoundWait);
+    // After a game has ended the column can still be filled; filled right,
+    // this is Exit and the window closes.
+    StopClick();
+}
+
+void frmOrder::HintClick()
+{
+    cmdHint->setEnabled(false);
+    lblLetters->show();
+}
+
+void frmOrder::OrderWordsClick()
+{
+    ShowEntryWords();
+    for (int k = 0; k < N; ++k)
+        SetText(lblYes[k], board_.Reference()[k]);
+    StopClick();
+}
+
+void frmOrder::NewListClick()
+{
+    cmdOK->hide();
+    NewOrderGame();
+}
+
+void frmOrder::StopClick()
+{
+    if (gameOn_)
+        EndOrderGame();
+    else
+        close();
+}
+
+void frmOrder::EndOrderGame()
+{
+    gameOn_ = false;
+    imgArrow->hide();
+    lblLetters->hide();
+    cmdHint->setEnabled(false);
+    cmdOver->setEnabled(false);
+    cmdOrder->setEnabled(false);
+    cmdOK->show();
+    // The buttons that had the focus are off now: offer the next game.
+    cmdOK->setFocus();
+    cmdStop->setText(QStringLiteral("&Exit"));
+}
+
+void frmOrder::MoveArrow(int place)
+{
+    PlaceTwips(imgArrow, 3600, kColumnTop + kRowStep * place, 975, 375);
+}
+
+void frmOrder::ShowEntryWords()
+{
+    for (int k = 0; k < N; ++k)
+        SetText(lblNo[k], board_.Word(k));
+}
+
+// Shown at once: the child sees each move before its sound plays.
+void frmOrder::SetText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->repaint();
+}
+
+} // namespace lexaroo

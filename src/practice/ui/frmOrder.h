@@ -1,0 +1,64 @@
+#pragma once
+#include "ActivityWindow.h"
+#include "Services.h"
+#include "WordOrderRules.h"
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSvgWidget;
+
+namespace lexaroo {
+
+class ClickLabel;
+
+// Word Order: up to ten words of the list in a mixed-up Unordered column;
+// the child clicks them in alphabetical order into the Ordered column, which
+// is judged once it is full, until every word is in its place. Nothing is
+// scored.
+class frmOrder : public ActivityWindow {
+    Q_OBJECT
+public:
+    frmOrder(GameState& state, Platform& platform, const ActivityInfo& info,
+             QWidget* parent = nullptr);
+
+private:
+    void BuildWindow();
+    void NewOrderGame();
+    void SetUpOrderGame();
+    void EntryClick(int k);
+    void CheckWordOrder();
+    void HintClick();
+    void OrderWordsClick();
+    void NewListClick();
+    void StopClick();
+    void EndOrderGame();
+    void MoveArrow(int place);
+    void ShowEntryWords();
+    void SetText(QLabel* label, const QString& text);
+
+    QLabel* lblTitle = nullptr;
+    std::array<ClickLabel*, OrderBoard::kMaxPlaces> lblNo{};
+    std::array<QLabel*, OrderBoard::kMaxPlaces> lblYes{};
+    QSvgWidget* imgArrow = nullptr;
+    QLabel* lblLetters = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdHint = nullptr;
+    QPushButton* cmdOver = nullptr;
+    QPushButton* cmdOrder = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdStop = nullptr;
+
+    int N = 0; // words in a game: ten, or the whole of a shorter list
+    WordOrder order_{};
+    OrderBoard board_;
+    bool gameOn_ = false;
+
+    SoundImage sndTada_;
+    SoundImage sndUhoh_;
+    SoundImage sndDing_;
+};
+
+} // namespace lexaroo
