@@ -1,6 +1,7 @@
 #include "WavCodec.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -80,6 +81,57 @@ bool IsRiffWave(const QByteArray& image)
     return image.size() >= 12 && image.startsWith("RIFF") && image.mid(8, 4) == "WAVE";
 }
 
+void AppendU32(QByteArray& bytes, quint32 value)
+{
+    char le[4];
+    qToLittleEndian(value, le);
+    bytes.append(le, 4);
+}
+
+// The image rebuilt from its format chunk and the samples of its data chunk
+// (as many as it really holds), and nothing else. libsndfile's parser of the
+// other chunks can spin for minutes on a damaged one (a LIST chunk of a
+// made-up size after the samples did), and no sound needs them. An image
+// whose data chunk is missing or cut short holds no samples (a template
+// needs only its format); one without a whole format chunk before its data
+// gives nothing.
+std::optional<QByteArray> FormatAndSamples(const QByteArray& image)
+{
+    if (!IsRiffWave(image))
+        return std::nullopt;
+    QByteArray format;
+    QByteArrayView samples;
+    qsizetype at = 12;
+    while (at + 8 <= image.size()) {
+        const QByteArray id = image.mid(at, 4);
+        const qsizetype length = qFromLittleEndian<quint32>(image.constData() + at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt ") {
+            if (!format.isEmpty() || body + length > image.size())
+                return std::nullopt;
+            format = image.mid(at, 8 + length);
+            if (length % 2)
+                format.append('\0');
+        } else if (id == "data") {
+            if (format.isEmpty())
+                return std::nullopt;
+            samples = QByteArrayView(image).sliced(body, std::min(length, image.size() - body));
+            break;
+        }
+        at = body + length + length % 2;
+    }
+    if (format.isEmpty())
+        return std::nullopt;
+    QByteArray plain("RIFF");
+    AppendU32(plain, static_cast<quint32>(4 + format.size() + 8 + samples.size()));
+    plain.append("WAVE");
+    plain.append(format);
+    plain.append("data");
+    AppendU32(plain, static_cast<quint32>(samples.size()));
+    plain.append(samples);
+    return plain;
+}
+
 bool IsWavMajor(int format)
 {
     const int major = format & SF_FORMAT_TYPEMASK;
@@ -117,9 +169,12 @@ constexpr qsizetype kMaxSamplesPerByte = 2;
 
 std::optional<Pcm> DecodeWav(const QByteArray& image)
 {
-    if (image.size() > kMaxSoundImageBytes || !IsRiffWave(image))
+    if (image.size() > kMaxSoundImageBytes)
         return std::nullopt;
-    MemoryFile file{image, 0};
+    auto plain = FormatAndSamples(image);
+    if (!plain)
+        return std::nullopt;
+    MemoryFile file{std::move(*plain), 0};
     SF_VIRTUAL_IO io = MemoryIo();
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
@@ -167,7 +222,10 @@ std::optional<WavFormat> ReadWavFormat(const QByteArray& image, QString* error)
     };
     if (!IsRiffWave(image))
         return fail(QStringLiteral("it is not a WAV file"));
-    MemoryFile mem{image, 0};
+    auto plain = FormatAndSamples(image);
+    if (!plain)
+        return fail(QStringLiteral("it is a damaged WAV file (no format before its samples)"));
+    MemoryFile mem{std::move(*plain), 0};
     SF_VIRTUAL_IO io = MemoryIo();
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &mem);

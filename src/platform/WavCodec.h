@@ -32,14 +32,15 @@ struct WavFormat {
 constexpr qsizetype kMaxSoundImageBytes = 64 * 1024 * 1024;
 
 // Decodes a WAV image held in memory. Only RIFF/WAVE images of PCM, floating
-// point, A-law, mu-law or ADPCM samples, mono or stereo, are decoded; nothing
-// comes of an empty, truncated to the header, oversized or other image. The
-// buffers grow with the samples actually decoded, never with what a header
-// announces.
+// point, A-law, mu-law or ADPCM samples, mono or stereo, are decoded, and of
+// those only the format chunk and the data chunk are read; nothing comes of an
+// empty, truncated to the header, oversized or other image. The buffers grow
+// with the samples actually decoded, never with what a header announces.
 std::optional<Pcm> DecodeWav(const QByteArray& image);
 
-// Reads the format of a WAV image, or of a WAV file on disk. Anything but
-// RIFF/WAVE data is refused with a message.
+// Reads the format of a WAV image, or of a WAV file on disk, from its format
+// chunk. Anything but RIFF/WAVE data with a format chunk before its data chunk
+// is refused with a message.
 std::optional<WavFormat> ReadWavFormat(const QByteArray& image, QString* error);
 std::optional<WavFormat> ReadWavFormat(const QString& path, QString* error);
 

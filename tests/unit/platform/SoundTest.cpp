@@ -59,6 +59,13 @@ const QByteArray kDamagedOgg = QByteArray::fromHex(
 const QByteArray kWildTemplate = QByteArray::fromHex(
     "524946466161616157415645666d742010000000010061006161616161616161616120006461746161");
 
+// An image and the number of samples it decodes to (0: nothing).
+struct DecodeCase {
+    const char* what;
+    QByteArray image;
+    size_t samples;
+};
+
 QByteArray Encoded(const Pcm& pcm, int sampleRate, int channels, int format)
 {
     QString error;
@@ -144,12 +151,7 @@ TEST(WavCodec, ImagesThatClaimMoreThanTheyHoldCostLittle)
 {
     QByteArray claimsTooMuch = MakeToneWav(440, 0.01, 8000); // 80 samples
     claimsTooMuch.replace(40, 4, QByteArray::fromHex("00ffff7f"));
-    struct Case {
-        const char* what;
-        QByteArray image;
-        size_t samples; // 0: decodes to nothing
-    };
-    const Case cases[] = {
+    const DecodeCase cases[] = {
         {"FLAC header", kFlacHeader, 0},
         {"damaged Ogg page", kDamagedOgg, 0},
         {"WAV template header without samples", kWildTemplate, 0},
@@ -162,6 +164,37 @@ TEST(WavCodec, ImagesThatClaimMoreThanTheyHoldCostLittle)
         const size_t largest = probe.Largest();
         EXPECT_EQ(pcm ? pcm->samples.size() : 0u, c.samples);
         EXPECT_LE(largest, 64 * 1024 + 16 * static_cast<size_t>(c.image.size()));
+    }
+}
+
+TEST(WavCodec, OnlyTheFormatAndDataChunksAreRead)
+{
+    // 9 samples, then a LIST chunk of a made-up size: libsndfile spent
+    // minutes on its chunks before giving up.
+    const QByteArray listAfterSamples = QByteArray::fromHex(
+        "524946462d00000057415645666d74201000000001000100401f0000401f000001000800646174610900"
+        "000000254a6f94b9de0328004c495354040000521c13307df8ffffff4fb23e983d1d3d");
+    const QByteArray tone = MakeToneWav(440, 0.01, 8000); // 80 samples
+    const QByteArray format = tone.mid(12, 24);
+    const QByteArray samples = tone.mid(36);
+    const QByteArray list = QByteArray("LIST\x04\0\0\0INFO", 12);
+    const QByteArray odd = QByteArray("junk\x03\0\0\0abc\0", 12);
+    const DecodeCase cases[] = {
+        {"a damaged LIST chunk after the samples", listAfterSamples, 9},
+        {"chunks before the format and the samples", tone.left(12) + list + format + odd + samples,
+         80},
+        {"chunks after the samples", tone + odd + list, 80},
+        {"samples before the format", tone.left(12) + samples + format, 0},
+        {"two formats", tone.left(36) + format + samples, 0},
+        {"a format cut short", tone.left(30), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto pcm = DecodeWav(c.image);
+        EXPECT_EQ(pcm ? pcm->samples.size() : 0u, c.samples);
+        QString error;
+        const auto read = ReadWavFormat(c.image, &error);
+        EXPECT_EQ(read.has_value(), c.samples > 0) << error.toStdString();
     }
 }
 

@@ -1,0 +1,3 @@
+3
+  cat , "big dog"
+emu
