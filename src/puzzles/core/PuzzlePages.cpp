@@ -4,7 +4,7 @@ namespace lexaroo {
 
 namespace {
 
-const QString kCredit = QStringLiteral("Lexaroo 5.0 spelling puzzles - by the Lexaroo team - 2025");
+const QString kCredit = QStringLiteral("Lexaroo 5.0 spelling puzzles - by the Lexaroo team - 2026");
 
 void PrintHeading(Printer& printer, const QString& listName, const QString& caption)
 {

@@ -230,6 +230,9 @@ void ScoredGameWindow::NextWordClick()
 
 void ScoredGameWindow::StopClick()
 {
+    if (stopped_)
+        return;
+    stopped_ = true;
     GameEnding();
     accepting_ = false;
     // The results screen comes up over the menu only once this window has
@@ -238,6 +241,14 @@ void ScoredGameWindow::StopClick()
     run_.Stop();
     ShowResults(state_, Info().title);
     close();
+}
+
+bool ScoredGameWindow::CanClose()
+{
+    // Closing the window ends the game as Stop does, so the words played
+    // still reach the results screen.
+    StopClick();
+    return true;
 }
 
 bool ScoredGameWindow::PreviewKey(QKeyEvent* event)

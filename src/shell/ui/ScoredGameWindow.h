@@ -114,6 +114,7 @@ protected:
     SoundImage sndTada_;
 
     bool PreviewKey(QKeyEvent* event) override;
+    bool CanClose() override;
     void showEvent(QShowEvent* event) override;
 
     ScoredRun run_;
@@ -132,6 +133,7 @@ private:
 
     bool accepting_ = false;
     bool started_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace lexaroo

@@ -170,6 +170,21 @@ private slots:
         QCOMPARE(seen.right, QStringList{"cat"});
     }
 
+    void closingTheWindowEndsTheGameAsStopDoes_data() { Games(); }
+    void closingTheWindowEndsTheGameAsStopDoes()
+    {
+        Start({"cat", "dog"});
+        f->Open(game);
+        play->make(*f, QStringLiteral("cat"), 0);
+        NextWord();
+        const ResultsSeen seen = f->EndsOnResults([&] { f->Window()->close(); });
+        QVERIFY(seen.shown);
+        QVERIFY(f->WindowGone());
+        QCOMPARE(f->state.WordsTried, 1); // the untouched second word does not count
+        QCOMPARE(seen.sentence,
+                 QStringLiteral("You tried to spell 1 word from a list of 2 words - Final score 100%"));
+    }
+
     void aOneWordListCountsDownAndEndsAfterNextWord_data() { Games(); }
     void aOneWordListCountsDownAndEndsAfterNextWord()
     {

@@ -382,7 +382,7 @@ private slots:
             "printer begin Lexaroo Cross Words G2LIST3",
             "printer font Courier New 12",
             "printer at 100 100",
-            "printer text \"Lexaroo 5.0 spelling puzzles - by the Lexaroo team - 2025\"",
+            "printer text \"Lexaroo 5.0 spelling puzzles - by the Lexaroo team - 2026\"",
             "printer at 100 133",
             "printer text \"List: G2LIST3\"",
             "printer at 100 167",
