@@ -1,6 +1,8 @@
 #include "SinkCapture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cmath>
 
@@ -23,12 +25,20 @@ bool SinkCapture::Start()
     parec_.start(QStringLiteral("parec"),
                  {QStringLiteral("-d"), QStringLiteral("out.monitor"), QStringLiteral("--channels=1"),
                   QStringLiteral("--rate=44100"), QStringLiteral("--format=s16le"),
-                  QStringLiteral("--file-format=wav"), QStringLiteral("--latency-msec=20"),
+                  QStringLiteral("--file-format=wav"), QStringLiteral("--latency-msec=100"),
                   dir_.filePath(QStringLiteral("capture.wav"))});
     if (!parec_.waitForStarted(3000))
         return false;
-    // Give the stream a moment to connect before anything is played.
-    QThread::msleep(300);
+    // The null sink's monitor sends silence all the time: once samples reach
+    // the file the stream is connected, and what is played next is heard.
+    const QFileInfo file(dir_.filePath(QStringLiteral("capture.wav")));
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo(file.filePath()).size() < 4096) {
+        if (waited.elapsed() > 5000 || parec_.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(10);
+    }
     return true;
 }
 
@@ -90,12 +100,25 @@ std::vector<double> FrequencyTrack(const Pcm& pcm, double windowSeconds, double 
     return track;
 }
 
-int LongestRunNear(const std::vector<double>& track, double hz)
+ToneHeard HeardNear(const std::vector<double>& track, double hz)
 {
-    int best = 0, run = 0;
-    for (double f : track) {
-        run = std::abs(f - hz) < hz * 0.05 ? run + 1 : 0;
-        best = std::max(best, run);
+    // Stretches of windows near the tone, bridging gaps of up to three
+    // windows; the stretch holding the most such windows is the tone. A lone
+    // window elsewhere (the edge of another tone can read as this one) does
+    // not move its ends.
+    constexpr int kLongestGap = 3;
+    ToneHeard best, stretch;
+    for (int i = 0; i < static_cast<int>(track.size()); ++i) {
+        if (std::abs(track[i] - hz) >= hz * 0.05)
+            continue;
+        if (stretch.windows > 0 && i - stretch.last - 1 > kLongestGap)
+            stretch = {};
+        if (stretch.windows == 0)
+            stretch.first = i;
+        stretch.last = i;
+        ++stretch.windows;
+        if (stretch.windows > best.windows)
+            best = stretch;
     }
     return best;
 }

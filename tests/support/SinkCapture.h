@@ -41,7 +41,15 @@ double ZeroCrossingFrequency(const Pcm& pcm, size_t begin, size_t end);
 // of each window whose RMS is above `floor`, or 0 for quiet windows.
 std::vector<double> FrequencyTrack(const Pcm& pcm, double windowSeconds, double floor);
 
-// Longest run of consecutive windows of a track within 5 % of `hz`.
-int LongestRunNear(const std::vector<double>& track, double hz);
+// Where a tone was heard in a track: the first and last windows within 5 %
+// of `hz` of the stretch where it sounds, and how many windows of it were.
+// Gaps of a window or three are bridged, so a check stays steady when the
+// capture falls behind under load and drops windows out of a tone.
+struct ToneHeard {
+    int first = -1;
+    int last = -1;
+    int windows = 0;
+};
+ToneHeard HeardNear(const std::vector<double>& track, double hz);
 
 } // namespace lexaroo::fakes

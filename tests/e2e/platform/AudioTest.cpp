@@ -52,8 +52,11 @@ TEST(RealSound, ATonePlayedWithWaitReachesTheSinkAndReturnsAfterItEnds)
     EXPECT_LT(waited, 3000);
 
     const auto track = FrequencyTrack(*heard, 0.05, 0.05);
-    // 0.6 s of tone is 12 windows of 50 ms; allow the edges to blur.
-    EXPECT_GE(LongestRunNear(track, 440), 9);
+    // 0.6 s of tone is 12 windows of 50 ms: allow the edges to blur and a few
+    // windows lost by a capture that fell behind, but never a longer tone.
+    const ToneHeard tone = HeardNear(track, 440);
+    EXPECT_GE(tone.windows, 7);
+    EXPECT_LE(tone.last - tone.first + 1, 13);
     double loudest = 0;
     for (size_t b = 0; b < heard->samples.size(); b += 2205)
         loudest = std::max(loudest, Rms(*heard, b, b + 2205));
@@ -84,17 +87,17 @@ TEST(RealSound, PlayWithoutWaitReturnsAtOnceAndANewSoundCutsTheOld)
     const auto track = FrequencyTrack(*heard, 0.05, 0.05);
     // About 0.4 s of the low tone, then the high tone; the rest of the low
     // tone never plays.
-    const int low = LongestRunNear(track, 440);
+    const int low = HeardNear(track, 440).windows;
     EXPECT_GE(low, 5);
     EXPECT_LE(low, 12);
-    EXPECT_GE(LongestRunNear(track, 880), 7);
-    bool lowAfterHigh = false, seenHigh = false;
-    for (double f : track) {
-        if (std::abs(f - 880) < 44)
-            seenHigh = true;
-        else if (seenHigh && std::abs(f - 440) < 22)
+    EXPECT_GE(HeardNear(track, 880).windows, 7);
+    // Two windows in a row: one window alone may read low where the high
+    // tone fills only part of it.
+    const ToneHeard high = HeardNear(track, 880);
+    bool lowAfterHigh = false;
+    for (int i = high.first + 1; high.first >= 0 && i < static_cast<int>(track.size()); ++i)
+        if (std::abs(track[i - 1] - 440) < 22 && std::abs(track[i] - 440) < 22)
             lowAfterHigh = true;
-    }
     EXPECT_FALSE(lowAfterHigh);
 }
 

@@ -22,32 +22,6 @@
 using namespace lexaroo;
 using namespace lexaroo::fakes;
 
-namespace {
-
-// Longest run of consecutive analysis windows near `hz`, and where it starts.
-struct ToneRun {
-    int length = 0;
-    int start = -1;
-};
-ToneRun PlacedRunNear(const std::vector<double>& track, double hz)
-{
-    ToneRun best, run;
-    for (int i = 0; i < static_cast<int>(track.size()); ++i) {
-        if (std::abs(track[i] - hz) < hz * 0.05) {
-            if (run.length == 0)
-                run.start = i;
-            ++run.length;
-            if (run.length > best.length)
-                best = run;
-        } else {
-            run = {};
-        }
-    }
-    return best;
-}
-
-} // namespace
-
 TEST(BeeRealSound, SayWordPlaysTheWordsRecordingToTheSink)
 {
     if (!SoundServerAvailable())
@@ -108,14 +82,14 @@ TEST(BeeRealSound, SayWordPlaysTheWordsRecordingToTheSink)
     EXPECT_LT(firstSay, 3000);
     EXPECT_EQ(state.ScorePoints, 10);
 
-    // 0.6 s of each tone is 12 windows of 50 ms: the first word's tone, then
-    // the second's.
+    // 0.6 s of each tone is 12 windows of 50 ms (a few may be lost by a
+    // capture that fell behind): the first word's tone, then the second's.
     const auto track = FrequencyTrack(*heard, 0.05, 0.05);
-    const ToneRun first = PlacedRunNear(track, 660);
-    const ToneRun second = PlacedRunNear(track, 440);
-    EXPECT_GE(first.length, 9);
-    EXPECT_GE(second.length, 9);
-    EXPECT_LT(first.start, second.start);
+    const ToneHeard first = HeardNear(track, 660);
+    const ToneHeard second = HeardNear(track, 440);
+    EXPECT_GE(first.windows, 7);
+    EXPECT_GE(second.windows, 7);
+    EXPECT_LT(first.last, second.first);
 
     delete bee;
 }

@@ -49,8 +49,10 @@ CONF
 /usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" &
 cupsd_pid=$!
 export CUPS_SERVER="$dir/cups.sock"
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-lpstat -r >/dev/null 2>&1 || { echo "FAIL: cupsd did not start"; cat "$dir/log/error_log" || true; exit 1; }
+# lpstat -r succeeds either way; only its words tell whether cupsd listens.
+running() { lpstat -r 2>/dev/null | grep -q '^scheduler is running'; }
+for _ in $(seq 100); do running && break; sleep 0.1; done
+running || { echo "FAIL: cupsd did not start"; cat "$dir/log/error_log" || true; exit 1; }
 # The page goes through PostScript on its way to cups-pdf; made with
 # pdftocairo (not Ghostscript) it keeps the text readable as text.
 lpadmin -p LexarooPDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E \

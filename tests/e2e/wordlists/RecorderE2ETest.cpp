@@ -99,7 +99,7 @@ TEST(RecorderWindow, RecordsAWordBesideTheListAndPlaysItToTheSink)
     ASSERT_TRUE(heard);
     // About 1.2 s of tone is 24 windows of 50 ms; allow for the settling
     // start of the recording and blurred edges.
-    EXPECT_GE(LongestRunNear(FrequencyTrack(*heard, 0.05, 0.05), 440), 14);
+    EXPECT_GE(HeardNear(FrequencyTrack(*heard, 0.05, 0.05), 440).windows, 14);
     EXPECT_EQ(playLabel->text(), QStringLiteral("Play"));
 }
 
