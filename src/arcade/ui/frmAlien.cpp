@@ -257,15 +257,9 @@ void frmAlien::ShowWord(const QString& text)
     // word moves it left rather than run into "Wrong Letters"; one too long
     // for the whole row is set smaller.
     const int leftmost = Twips(kWordLeftmost), rightmost = Twips(kWordRightmost);
-    QFont font = DesignFont(QStringLiteral("Arial"), 18, true);
+    lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
     lblWord->setText(text);
-    for (;;) {
-        lblWord->setFont(font);
-        FitWidthToText(lblWord);
-        if (lblWord->width() <= rightmost - leftmost || font.pointSizeF() <= 8)
-            break;
-        font.setPointSizeF(font.pointSizeF() - 1);
-    }
+    FitWidthToText(lblWord, rightmost - leftmost);
     lblWord->move(std::max(leftmost, std::min(Twips(kWordLeft), rightmost - lblWord->width())),
                   Twips(kWordTop));
     lblWord->repaint();

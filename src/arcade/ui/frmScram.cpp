@@ -200,16 +200,10 @@ void frmScram::ShowScrambled(const QString& text)
     // The box fits its text, up to the width of the answer line's design;
     // a word too long for that is set smaller, so it never runs into the
     // panel.
-    constexpr int kPadding = 10; // border and a little air, both sides together
-    const int widest = Twips(kAnswerWidth);
-    QFont font = DesignFont(QStringLiteral("Arial"), 18, true);
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) + kPadding > widest)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    lblScram->setFont(font);
-    lblWord->setFont(font);
+    lblScram->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
     lblScram->setText(text);
-    lblScram->resize(std::min(widest, QFontMetrics(font).horizontalAdvance(text) + kPadding),
-                     lblScram->height());
+    FitWidthToText(lblScram, Twips(kAnswerWidth));
+    lblWord->setFont(lblScram->font());
     lblScram->show();
     lblScram->repaint();
     lblWord->setGeometry(lblScram->x(), lblWord->y(), lblScram->width(), lblWord->height());

@@ -86,10 +86,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return Placed(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
-void FitWidthToText(QLabel* label)
+void FitWidthToText(QLabel* label, int widest)
 {
     constexpr int kAir = 4; // pixels each side, so letters never touch the border
-    label->resize(label->sizeHint().width() + 2 * kAir, label->height());
+    QFont font = label->font();
+    for (;;) {
+        label->resize(label->sizeHint().width() + 2 * kAir, label->height());
+        if (label->width() <= widest || font.pointSizeF() <= 8)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 1);
+        label->setFont(font);
+    }
+    if (label->width() > widest)
+        label->resize(widest, label->height());
 }
 
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,

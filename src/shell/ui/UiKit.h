@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <limits>
 
 class QGroupBox;
 class QWidget;
@@ -39,8 +40,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         int left, int top, int width, int height);
 // A label that sizes itself to its text: the width follows the text (with
-// a little air on each side), the height stays.
-void FitWidthToText(QLabel* label);
+// a little air on each side), the height stays. Text that would make it
+// wider than `widest` pixels is set smaller, a point at a time down to
+// 8 pt, so a long word stays inside its room.
+void FitWidthToText(QLabel* label, int widest = std::numeric_limits<int>::max());
 
 // A push button showing a picture from the resources (an SVG drawn crisply at
 // any scale), with an optional caption under it.
