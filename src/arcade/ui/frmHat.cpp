@@ -125,7 +125,7 @@ void frmHat::BuildPanel()
     QGroupBox* Frame2 = MakeFrame(QStringLiteral("Frame2"), QStringLiteral("Score"), 4200, 4200, 2895,
                                   1215);
     MakeScorePanel(240, 360, QBColor(5), QBColor(0), Frame2);
-    QGroupBox* fraChoice = MakeChoiceFrame(4320, 5520, 2655, 855);
+    QGroupBox* fraChoice = MakeChoiceFrame(this, 4320, 5520, 2655, 855);
     MakeHelpStop(fraChoice, 120, 240, 1350, 240);
 
     const QFont frameFont = DesignFont(QStringLiteral("MS Sans Serif"), 8, true);

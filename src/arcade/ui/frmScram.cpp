@@ -85,7 +85,7 @@ void frmScram::BuildWindow()
     QGroupBox* Frame2 = MakeFrame(QStringLiteral("Frame2"), QStringLiteral("Score"), 4200, 2640,
                                   2895, 1215);
     MakeScorePanel(240, 360, QBColor(12), QBColor(0), Frame2);
-    QGroupBox* fraChoice = MakeChoiceFrame(4320, 5280, 2655, 855);
+    QGroupBox* fraChoice = MakeChoiceFrame(this, 4320, 5280, 2655, 855);
     MakeHelpStop(fraChoice, 120, 240, 1350, 240);
     for (QGroupBox* frame : {Frame3, Frame2, fraChoice}) {
         frame->setFont(frameFont);

@@ -68,7 +68,7 @@ void frmWorm::BuildPanel()
     QGroupBox* Frame2 = MakeFrame(QStringLiteral("Frame2"), QStringLiteral("Score"), 120, 4200, 3135,
                                   1215);
     MakeScorePanel(360, 360, QBColor(12), QBColor(0), Frame2);
-    QGroupBox* fraChoice = MakeChoiceFrame(120, 5400, 3135, 855);
+    QGroupBox* fraChoice = MakeChoiceFrame(this, 120, 5400, 3135, 855);
     MakeHelpStop(fraChoice, 360, 240, 1680, 240);
     // Help leaves the keys with the worm.
     connect(cmdHelp, &QPushButton::clicked, this, [this] { picField->setFocus(); });

@@ -73,13 +73,9 @@ void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, con
 void ScoredGameWindow::MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, int stopLeft,
                                     int stopTop)
 {
-    const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    cmdHelp = MakeButton(parent, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), helpLeft, helpTop,
-                         1095, 495);
-    cmdStop = MakeButton(parent, QStringLiteral("cmdStop"), QStringLiteral("&Stop"), stopLeft, stopTop,
-                         1095, 495);
-    cmdHelp->setFont(font);
-    cmdStop->setFont(font);
+    const HelpStopButtons buttons = MakeHelpStopButtons(parent, helpLeft, helpTop, stopLeft, stopTop);
+    cmdHelp = buttons.help;
+    cmdStop = buttons.stop;
     connect(cmdHelp, &QPushButton::clicked, this, &ScoredGameWindow::ShowHelp);
     connect(cmdStop, &QPushButton::clicked, this, &ScoredGameWindow::StopClick);
 }
@@ -91,11 +87,6 @@ QGroupBox* ScoredGameWindow::MakeFrame(const QString& name, const QString& capti
     frame->setObjectName(name);
     PlaceTwips(frame, left, top, width, height);
     return frame;
-}
-
-QGroupBox* ScoredGameWindow::MakeChoiceFrame(int left, int top, int width, int height)
-{
-    return MakeFrame(QStringLiteral("fraChoice"), QString(), left, top, width, height);
 }
 
 void ScoredGameWindow::MakeLetterTiles(const QColor& text, int widthTwips, int heightTwips)

@@ -43,8 +43,6 @@ protected:
                          int height);
     // Help and Stop, on the window or in a frame of the game's.
     void MakeHelpStop(QWidget* parent, int helpLeft, int helpTop, int stopLeft, int stopTop);
-    // The frame `fraChoice` on the window, holding Help and Stop.
-    QGroupBox* MakeChoiceFrame(int left, int top, int width, int height);
     void MakeLetterTiles(const QColor& text, int widthTwips = 375, int heightTwips = 420);
     // The game's title in its rounded box `shpTitle`, one label a line
     // (`lblTitle`, then `Label2`...), all in one font and colour.

@@ -117,7 +117,6 @@ QSvgWidget* MakePicture(QWidget* parent, const QString& name, const QString& pic
     return Placed(new QSvgWidget(picture, parent), name, left, top, width, height);
 }
 
-namespace {
 QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height)
 {
     auto* frame = new QGroupBox(parent);
@@ -126,7 +125,8 @@ QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int he
     return frame;
 }
 
-QPushButton* MakeChoiceButton(QGroupBox* frame, const char* name, const char* caption, int left,
+namespace {
+QPushButton* MakeChoiceButton(QWidget* frame, const char* name, const char* caption, int left,
                               int top, int width, double points)
 {
     auto* button = MakeButton(frame, QString::fromLatin1(name), QString::fromLatin1(caption), left,
@@ -144,12 +144,20 @@ HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, i
             MakeChoiceButton(frame, "cmdExit", "E&xit", exitLeft, exitTop, 1095, 8)};
 }
 
+HelpStopButtons MakeHelpStopButtons(QWidget* parent, int helpLeft, int helpTop, int stopLeft,
+                                    int stopTop, int buttonWidth)
+{
+    return {MakeChoiceButton(parent, "cmdHelp", "&Help", helpLeft, helpTop, buttonWidth, 9.75),
+            MakeChoiceButton(parent, "cmdStop", "&Stop", stopLeft, stopTop, buttonWidth, 9.75)};
+}
+
 HelpStopFrame MakeHelpStopFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int stopLeft, int buttonWidth)
 {
     QGroupBox* frame = MakeChoiceFrame(parent, left, top, width, height);
-    return {frame, MakeChoiceButton(frame, "cmdHelp", "&Help", helpLeft, 240, buttonWidth, 9.75),
-            MakeChoiceButton(frame, "cmdStop", "&Stop", stopLeft, 240, buttonWidth, 9.75)};
+    const HelpStopButtons buttons =
+        MakeHelpStopButtons(frame, helpLeft, 240, stopLeft, 240, buttonWidth);
+    return {frame, buttons.help, buttons.stop};
 }
 
 QString ArrayName(const QString& base, int index)

@@ -64,9 +64,19 @@ struct HelpExitFrame {
 HelpExitFrame MakeHelpExitFrame(QWidget* parent, int left, int top, int width, int height,
                                 int helpLeft, int helpTop, int exitLeft, int exitTop);
 
-// The same frame with "&Help" and "&Stop" (`cmdHelp`, `cmdStop`), both
-// `buttonWidth` x 495 twips, side by side 240 twips from its top, in the
-// scored games' Stop font.
+// The frame `fraChoice` alone, for a window that puts its own buttons in it.
+QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int height);
+
+// "&Help" and "&Stop" (`cmdHelp`, `cmdStop`), `buttonWidth` x 495 twips
+// each, in the activities' Stop font.
+struct HelpStopButtons {
+    QPushButton* help;
+    QPushButton* stop;
+};
+HelpStopButtons MakeHelpStopButtons(QWidget* parent, int helpLeft, int helpTop, int stopLeft,
+                                    int stopTop, int buttonWidth = 1095);
+
+// The frame with "&Help" and "&Stop" side by side 240 twips from its top.
 struct HelpStopFrame {
     QGroupBox* frame;
     QPushButton* help;
