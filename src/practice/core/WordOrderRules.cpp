@@ -1,12 +1,12 @@
 #include "WordOrderRules.h"
 
+#include "LetterRules.h"
+
 #include <algorithm>
 
 namespace lexaroo {
 
 namespace {
-
-bool IsMark(QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('-'); }
 
 // Rule 1: the letters alone, without case.
 QString LetterKey(const QString& word)
@@ -14,7 +14,7 @@ QString LetterKey(const QString& word)
     QString key;
     key.reserve(word.size());
     for (const QChar c : word)
-        if (!IsMark(c))
+        if (!IsWordMark(c))
             key.append(c.toLower());
     return key;
 }

@@ -2,6 +2,7 @@
 
 #include "ClickLabel.h"
 #include "KeyButton.h"
+#include "LetterRules.h"
 #include "Looks.h"
 #include "PrintArea.h"
 #include "UiKit.h"
@@ -233,15 +234,11 @@ bool frmType::PreviewKey(QKeyEvent* event)
             CapsLockToggled();
         return true;
     }
-    if (!run_.Active() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!run_.Active())
         return false;
-    int code = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        code = '\r';
-    else if (event->text().size() == 1 && event->text()[0] != QLatin1Char('\t'))
-        code = event->text()[0].unicode();
-    else
-        return false; // Shift, arrows and the like type nothing
+    const int code = TypedCharacter(event->key(), event->modifiers(), event->text());
+    if (code == 0)
+        return false; // Shift, arrows, shortcuts and the like type nothing
     KeyTyped(code);
     return true;
 }

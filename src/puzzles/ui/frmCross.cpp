@@ -1,6 +1,7 @@
 #include "frmCross.h"
 
 #include "ClickLabel.h"
+#include "LetterRules.h"
 #include "Looks.h"
 #include "Pictures.h"
 #include "Printing.h"
@@ -219,22 +220,18 @@ bool frmCross::PreviewKey(QKeyEvent* event)
     if (!wordActive_)
         return false;
     // Shortcuts, Tab and keys that type nothing (F1, arrows) keep their jobs.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return false;
-    if (event->key() == Qt::Key_Backspace) {
+    const int code = TypedCharacter(event->key(), event->modifiers(), event->text());
+    if (code == '\b') {
         if (active_.typedCount == 0)
             platform_.keyboard.Beep();
         else
             EraseLetter();
         return true;
     }
-    const QString text = event->text();
-    if (text.size() != 1)
+    if (code == 0)
         return false;
-    const QChar c = text[0] >= u'a' && text[0] <= u'z' ? text[0].toUpper() : text[0];
-    if ((c >= u'A' && c <= u'Z') || c == u'-' || c == u'\'')
+    const QChar c = QChar(code).toUpper();
+    if (IsWordCharacter(c))
         TypeLetter(c);
     else
         platform_.keyboard.Beep();

@@ -26,6 +26,26 @@ int TileForKey(int code)
     return -1;
 }
 
+bool IsWordCharacter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || IsWordMark(c);
+}
+
+bool IsWordMark(QChar c) { return c == u'\'' || c == u'-'; }
+
+int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return '\r';
+    if (key == Qt::Key_Backspace)
+        return '\b';
+    return text.size() == 1 ? text[0].unicode() : 0;
+}
+
 int FoldCode(int code) { return code > 96 ? code - 32 : code; }
 
 bool LetterMatches(QChar expected, int tile, int typedChar, int listCase, CaseRule rule)

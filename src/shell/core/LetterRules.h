@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <Qt>
 
 namespace lexaroo {
 
@@ -21,6 +22,18 @@ int TileForKey(int code);
 // Folds a character code: anything above 96 loses 32, so a lower-case letter
 // becomes its capital; the apostrophe and hyphen stay as they are.
 int FoldCode(int code);
+
+// The characters a word may hold: A-Z, a-z, the apostrophe and the hyphen.
+bool IsWordCharacter(QChar c);
+// The apostrophe or the hyphen, the two marks a word may hold besides letters.
+bool IsWordMark(QChar c);
+
+// The character a key press types into a game, or 0 when the key is not
+// typing: a shortcut (held with Ctrl, Alt or Meta), Tab and Shift+Tab (they
+// move the focus), and keys that type no single character (F1, arrows,
+// Shift). Enter types a carriage return and Backspace a backspace, whatever
+// text the platform gives them.
+int TypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // How a game compares an entry with the word's letter.
 enum class CaseRule {

@@ -67,4 +67,30 @@ SoundImage LoadEffect(GameState& state, const QString& name)
     return LoadSoundFile(state, state.AppFolder + name);
 }
 
+EffectSounds LoadEffectSounds(GameState& state)
+{
+    EffectSounds effects;
+    effects.ding = LoadEffect(state, QStringLiteral("xding.wav"));
+    effects.uhoh = LoadEffect(state, QStringLiteral("xuhoh.wav"));
+    effects.tada = LoadEffect(state, QStringLiteral("xtada.wav"));
+    effects.chimes = LoadEffect(state, QStringLiteral("xchimes.wav"));
+    return effects;
+}
+
+WordSound LoadWordSound(GameState& state, const QString& word)
+{
+    WordSound sound;
+    sound.recording = LoadSoundFile(state, PronunciationPath(state, word));
+    sound.missing = state.SoundMissing == 1;
+    return sound;
+}
+
+void SayWord(Platform& platform, const WordSound& sound)
+{
+    if (sound.missing)
+        Pause(platform, 0.5);
+    else
+        PlaySoundData(platform, sound.recording, kSoundWait);
+}
+
 } // namespace lexaroo

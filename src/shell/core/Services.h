@@ -42,4 +42,27 @@ void Animate(Platform& platform, int steps, double secondsPerStep,
 // Reads a sound effect from the program folder.
 SoundImage LoadEffect(GameState& state, const QString& name);
 
+// The effects that keep one meaning in every window, read together when a
+// window opens: a right step, a wrong or refused one, a success, a word
+// revealed.
+struct EffectSounds {
+    SoundImage ding;   // "xding.wav"
+    SoundImage uhoh;   // "xuhoh.wav"
+    SoundImage tada;   // "xtada.wav"
+    SoundImage chimes; // "xchimes.wav"
+};
+EffectSounds LoadEffectSounds(GameState& state);
+
+// What saying a word plays: its recording beside the list. A word without
+// one (SoundMissing 1) is "said" by a half-second silence, in which a game
+// may show the word instead.
+struct WordSound {
+    SoundImage recording;
+    bool missing = true;
+};
+WordSound LoadWordSound(GameState& state, const QString& word);
+
+// Says a word: its recording to its end, or the half-second silence.
+void SayWord(Platform& platform, const WordSound& sound);
+
 } // namespace lexaroo

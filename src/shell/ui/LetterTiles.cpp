@@ -39,14 +39,9 @@ void LetterTiles::ShowListCase(int listCase)
 
 bool LetterTiles::TypeKey(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    const int code = TypedCharacter(event->key(), event->modifiers(), event->text());
+    if (code == 0)
         return false;
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return false;
-    const QString text = event->text();
-    if (text.size() != 1)
-        return false;
-    const int code = text[0].unicode();
     const int index = TileForKey(code);
     if (index < 0) {
         keyboard_.Beep();

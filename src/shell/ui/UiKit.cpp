@@ -125,14 +125,20 @@ QGroupBox* MakeChoiceFrame(QWidget* parent, int left, int top, int width, int he
     return frame;
 }
 
+QPushButton* MakeBoldButton(QWidget* parent, const QString& name, const QString& caption,
+                            int left, int top, int width, int height, double points)
+{
+    auto* button = MakeButton(parent, name, caption, left, top, width, height);
+    button->setFont(DesignFont(QStringLiteral("MS Sans Serif"), points, true));
+    return button;
+}
+
 namespace {
 QPushButton* MakeChoiceButton(QWidget* frame, const char* name, const char* caption, int left,
                               int top, int width, double points)
 {
-    auto* button = MakeButton(frame, QString::fromLatin1(name), QString::fromLatin1(caption), left,
-                              top, width, 495);
-    button->setFont(DesignFont(QStringLiteral("MS Sans Serif"), points, true));
-    return button;
+    return MakeBoldButton(frame, QString::fromLatin1(name), QString::fromLatin1(caption), left, top,
+                          width, 495, points);
 }
 } // namespace
 

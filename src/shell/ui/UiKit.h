@@ -45,6 +45,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 // 8 pt, so a long word stays inside its room.
 void FitWidthToText(QLabel* label, int widest = std::numeric_limits<int>::max());
 
+// A push button in the bold sans-serif the windows' command buttons share.
+QPushButton* MakeBoldButton(QWidget* parent, const QString& name, const QString& caption,
+                            int left, int top, int width, int height, double points = 9.75);
+
 // A push button showing a picture from the resources (an SVG drawn crisply at
 // any scale), with an optional caption under it.
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,

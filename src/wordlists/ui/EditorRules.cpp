@@ -1,11 +1,8 @@
 #include "EditorRules.h"
 
-namespace lexaroo {
+#include "LetterRules.h"
 
-bool IsWordCharacter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\'' || c == u'-';
-}
+namespace lexaroo {
 
 WordKey FilterWordKey(int key, Qt::KeyboardModifiers modifiers, const QString& text, int length,
                       int selected)

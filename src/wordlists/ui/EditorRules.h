@@ -26,9 +26,6 @@ enum class WordKey {
 WordKey FilterWordKey(int key, Qt::KeyboardModifiers modifiers, const QString& text, int length,
                       int selected);
 
-// True for the characters a word may be typed with: A-Z, a-z, ' and -.
-bool IsWordCharacter(QChar c);
-
 // The header line of a printed list.
 inline const QString kPrintCredit = QStringLiteral("Lexaroo Spelling Word List");
 

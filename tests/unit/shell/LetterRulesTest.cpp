@@ -90,3 +90,50 @@ TEST(LetterMatching, FoldingMovesOnlyCodesAboveNinetySix)
     EXPECT_EQ(FoldCode('-'), '-');
     EXPECT_EQ(FoldCode('`'), '`');
 }
+
+TEST(LetterRules, WordCharactersAreLettersApostropheAndHyphen)
+{
+    for (QChar c : {QChar('a'), QChar('z'), QChar('A'), QChar('Z'), QChar('\''), QChar('-')})
+        EXPECT_TRUE(IsWordCharacter(c)) << int(c.unicode());
+    for (QChar c : {QChar(' '), QChar('0'), QChar('@'), QChar('['), QChar('`'), QChar('{'),
+                    QChar('.'), QChar(0xE9)})
+        EXPECT_FALSE(IsWordCharacter(c)) << int(c.unicode());
+    EXPECT_TRUE(IsWordMark(QChar('\'')));
+    EXPECT_TRUE(IsWordMark(QChar('-')));
+    EXPECT_FALSE(IsWordMark(QChar('a')));
+}
+
+TEST(LetterRules, OnlyPlainKeysType)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int typed;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), 'a'},
+        {Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"), 'A'},
+        {Qt::Key_Apostrophe, Qt::NoModifier, QStringLiteral("'"), '\''},
+        {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), ' '},
+        // Shortcuts keep their jobs.
+        {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), 0},
+        {Qt::Key_X, Qt::AltModifier, QStringLiteral("x"), 0},
+        {Qt::Key_A, Qt::MetaModifier, QStringLiteral("a"), 0},
+        // Tab moves the focus, even though it carries a character.
+        {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, QString(), 0},
+        // Keys that type nothing of their own.
+        {Qt::Key_F1, Qt::NoModifier, QString(), 0},
+        {Qt::Key_Left, Qt::NoModifier, QString(), 0},
+        {Qt::Key_Shift, Qt::ShiftModifier, QString(), 0},
+        {Qt::Key_A, Qt::NoModifier, QStringLiteral("ab"), 0},
+        // Enter and Backspace type their control characters, text or none.
+        {Qt::Key_Return, Qt::NoModifier, QString(), '\r'},
+        {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), '\r'},
+        {Qt::Key_Backspace, Qt::NoModifier, QString(), '\b'},
+        {Qt::Key_Backspace, Qt::ControlModifier, QString(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TypedCharacter(c.key, c.modifiers, c.text), c.typed) << c.key;
+}

@@ -113,6 +113,49 @@ TEST(LoadSoundFile, MissingEmptyReadableAndOtherFailures)
     }
 }
 
+TEST(WordSound, TheRecordingIsSaidToItsEndOtherwiseHalfASecondOfSilence)
+{
+    QTemporaryDir dir;
+    GameState s;
+    s.ListFolder = dir.path() + QLatin1Char('/');
+    // Recordings are named after the word's first eight characters.
+    ASSERT_TRUE(WriteFile(dir.filePath("elephant.wav"), lexaroo::fakes::MakeTaggedSound("elephant")));
+    ASSERT_TRUE(WriteFile(dir.filePath("dog.wav"), {}));
+    FakePlatform fake;
+    auto p = fake.Get();
+
+    const WordSound recorded = LoadWordSound(s, QStringLiteral("elephants"));
+    EXPECT_FALSE(recorded.missing);
+    EXPECT_EQ(s.SoundMissing, 0);
+    SayWord(p, recorded);
+    for (const char* word : {"dog", "cat"}) {
+        const WordSound silent = LoadWordSound(s, QString::fromLatin1(word));
+        EXPECT_TRUE(silent.missing) << word;
+        EXPECT_EQ(s.SoundMissing, 1) << word;
+        SayWord(p, silent);
+    }
+    EXPECT_EQ(fake.log.Events(), (QStringList{"sound stop", "sound elephant wait", "pause 0.5",
+                                              "pause 0.5"}));
+}
+
+TEST(LoadEffectSounds, ReadsTheFourSharedEffectsFromTheProgramFolder)
+{
+    QTemporaryDir dir;
+    GameState s;
+    s.AppFolder = dir.path() + QLatin1Char('/');
+    for (const char* name : {"xding.wav", "xuhoh.wav", "xtada.wav", "xchimes.wav"})
+        ASSERT_TRUE(WriteFile(dir.filePath(name), lexaroo::fakes::MakeTaggedSound(name)));
+    const EffectSounds effects = LoadEffectSounds(s);
+    FakePlatform fake;
+    auto p = fake.Get();
+    for (const SoundImage* image : {&effects.ding, &effects.uhoh, &effects.tada, &effects.chimes})
+        PlaySoundData(p, *image, kSoundNoWait);
+    EXPECT_EQ(fake.log.Events(),
+              (QStringList{"sound stop", "sound xding.wav nowait", "sound stop",
+                           "sound xuhoh.wav nowait", "sound stop", "sound xtada.wav nowait",
+                           "sound stop", "sound xchimes.wav nowait"}));
+}
+
 TEST(PlaySoundData, EmptyImageDoesNothingElseStopsThenPlays)
 {
     FakePlatform fake;
