@@ -57,8 +57,7 @@ private:
 };
 
 // What the menu needs to know of an activity: its button index, its title
-// and help topic, and how to open it. An entry without `open` is not
-// available yet; the menu says so instead of opening it.
+// and help topic, and how to open it.
 struct ActivityEntry {
     int index = 0;
     ActivityInfo info;

@@ -27,12 +27,6 @@ void PercentBar::setFillColor(const QColor& colour)
     update();
 }
 
-void PercentBar::setEmptyColor(const QColor& colour)
-{
-    empty_ = colour;
-    update();
-}
-
 int PercentBar::FilledWidth(int insideWidth, int percent)
 {
     if (insideWidth <= 0)
@@ -74,7 +68,7 @@ void PercentBar::paintEvent(QPaintEvent*)
     const int insideX = 3 * b, insideY = 3 * b;
     const int insideW = std::max(0, w - 6 * b), insideH = std::max(0, h - 6 * b);
     const int filled = FilledWidth(insideW, value_);
-    p.fillRect(insideX, insideY, insideW, insideH, empty_);
+    p.fillRect(insideX, insideY, insideW, insideH, kEmpty);
     p.fillRect(insideX, insideY, filled, insideH, fill_);
 }
 

@@ -17,10 +17,7 @@ public:
     // Values outside 0..100 are brought to the nearest end.
     void setValue(int percent);
 
-    QColor fillColor() const { return fill_; }
     void setFillColor(const QColor& colour);
-    QColor emptyColor() const { return empty_; }
-    void setEmptyColor(const QColor& colour);
 
     // Width in device pixels of the filled part for a bar whose inside is
     // `insideWidth` device pixels wide.
@@ -34,7 +31,7 @@ protected:
 private:
     int value_ = 0;
     QColor fill_{0, 0, 255};
-    QColor empty_{192, 192, 192};
+    static constexpr QColor kEmpty{192, 192, 192};
 };
 
 } // namespace lexaroo

@@ -115,18 +115,8 @@ void frmMenu::Choose(int index)
     const ActivityEntry* entry = Entry(index);
     if (!entry)
         return;
-    if (!entry->open) {
-        const QString& caption = entry->info.title;
-        platform_.dialogs.MsgBox(caption + QStringLiteral(" is coming soon."), caption,
-                                 MsgIcon::Information);
-        return;
-    }
     hide();
     ActivityWindow* window = entry->open(state_, platform_, entry->info);
-    if (!window) {
-        ShowMenuAgain();
-        return;
-    }
     current_ = window;
     connect(window, &ActivityWindow::ended, this, &frmMenu::ShowMenuAgain);
     window->show();

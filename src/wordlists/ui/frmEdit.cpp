@@ -122,7 +122,6 @@ void frmEdit::BuildControls()
     }
 
     const HelpExitFrame choice = MakeHelpExitFrame(this, 5670, 4680, 2565, 855, 120, 240, 1320, 240);
-    fraChoice_ = choice.frame;
     connect(choice.help, &QPushButton::clicked, this, [this] { ShowHelp(); });
     connect(choice.exit, &QPushButton::clicked, this, [this] { close(); });
 }

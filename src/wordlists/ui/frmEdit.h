@@ -52,7 +52,6 @@ private:
 
     std::array<QLineEdit*, kMaxWords + 1> txtWord_{};
     QGroupBox* Frame1_ = nullptr;
-    QGroupBox* fraChoice_ = nullptr;
     int EditorLoading_ = 0;
     bool busy_ = false; // a command is running
 };

@@ -92,7 +92,6 @@ void frmRec::BuildControls()
     connect(cmdStop_, &QPushButton::clicked, this, [this] { Stop(); });
 
     const HelpExitFrame choice = MakeHelpExitFrame(this, 5160, 1920, 1335, 1455, 120, 240, 120, 840);
-    fraChoice_ = choice.frame;
     choice.help->setAutoDefault(false);
     choice.exit->setAutoDefault(false);
     connect(choice.help, &QPushButton::clicked, this,

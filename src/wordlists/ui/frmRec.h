@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -53,7 +52,6 @@ private:
     QLabel* lblRecord_ = nullptr;
     QPushButton* cmdRecord_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
-    QGroupBox* fraChoice_ = nullptr;
     std::unique_ptr<Timer> Timer1_;
 
     int RecorderLoading_ = 0;

@@ -32,13 +32,12 @@ class MenuTest : public QObject {
     {
         QVector<ActivityEntry> t;
         for (int i = 0; i <= 10; ++i) {
-            ActivityEntry e{i, {QStringLiteral("Activity %1").arg(i), i + 1}, nullptr};
-            if (i != 9) // Cross Words stays unavailable here
-                e.open = [this, i](GameState& s, Platform& p, const ActivityInfo& info) {
-                    opened << i;
-                    current = new StubActivity(s, p, info);
-                    return current.data();
-                };
+            ActivityEntry e{i, {QStringLiteral("Activity %1").arg(i), i + 1},
+                            [this, i](GameState& s, Platform& p, const ActivityInfo& info) {
+                                opened << i;
+                                current = new StubActivity(s, p, info);
+                                return current.data();
+                            }};
             t << e;
         }
         t[1].info.title = QStringLiteral("List Editor");
@@ -123,18 +122,6 @@ private slots:
         f->drive.Key(Qt::Key_F1);
         QVERIFY(f->fake.log.Contains("help topic 11"));
         current->close();
-    }
-
-    void unavailableActivitySaysSoAndStaysOnTheMenu()
-    {
-        f->state.WordCount = 1;
-        f->state.Words[1] = "cat";
-        frmMenu menu(f->state, f->platform, Table());
-        f->Show(menu);
-        f->drive.Click(Choice(9));
-        QCOMPARE(f->fake.log.Matching("msgbox"), QStringList{"msgbox \"Activity 9\" info ok -> ok"});
-        QVERIFY(menu.isVisible());
-        QVERIFY(opened.isEmpty());
     }
 
     void helpAndF1OpenTheContents()

@@ -8,7 +8,8 @@ using namespace lexaroo;
 
 namespace {
 const QColor kFill(255, 0, 0);
-const QColor kEmpty(255, 255, 200);
+const QColor kEmpty(192, 192, 192); // the bar's own empty colour, also its face
+const QColor kShadow(128, 128, 128); // the well's shadowed left edge
 
 // The bar painted into an image the way a screen of that scale would get it.
 QImage Paint(PercentBar& bar, double dpr)
@@ -21,7 +22,10 @@ QImage Paint(PercentBar& bar, double dpr)
     return image;
 }
 
-// Filled and empty pixels along the middle row of the well.
+// Filled and empty pixels along the middle row of the well. The empty
+// colour is also the face around the well, so the well is found by its
+// edges: it starts after the shadowed left edge and ends at the first pixel
+// that is neither filled nor empty (the lit right edge).
 struct Row {
     int fill = 0, empty = 0, firstFill = -1, lastFill = -1, firstEmpty = -1;
     QSet<QRgb> others;
@@ -30,7 +34,12 @@ Row MiddleRow(const QImage& image)
 {
     Row r;
     const int y = image.height() / 2;
-    for (int x = 0; x < image.width(); ++x) {
+    int x = 0;
+    for (; x < image.width() && image.pixel(x, y) != kShadow.rgb(); ++x)
+        r.others << image.pixel(x, y);
+    for (; x < image.width() && image.pixel(x, y) == kShadow.rgb(); ++x)
+        r.others << image.pixel(x, y);
+    for (; x < image.width(); ++x) {
         const QRgb c = image.pixel(x, y);
         if (c == kFill.rgb()) {
             ++r.fill;
@@ -42,9 +51,11 @@ Row MiddleRow(const QImage& image)
             if (r.firstEmpty < 0 && r.fill > 0)
                 r.firstEmpty = x;
         } else {
-            r.others << c;
+            break;
         }
     }
+    for (; x < image.width(); ++x)
+        r.others << image.pixel(x, y);
     return r;
 }
 } // namespace
@@ -77,7 +88,6 @@ private slots:
         QFETCH(int, percent);
         PercentBar bar;
         bar.setFillColor(kFill);
-        bar.setEmptyColor(kEmpty);
         bar.resize(161, 33); // the score bar's size: 2415 x 495 twips
         bar.setValue(percent);
         const QImage image = Paint(bar, dpr);
