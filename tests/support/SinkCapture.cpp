@@ -8,8 +8,6 @@
 
 namespace lexaroo::fakes {
 
-bool SoundServerAvailable() { return qEnvironmentVariable("LEXAROO_SOUND_SERVER") == "1"; }
-
 SinkCapture::SinkCapture() = default;
 
 SinkCapture::~SinkCapture()

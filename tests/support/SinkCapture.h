@@ -1,4 +1,5 @@
 #pragma once
+#include "EndToEnd.h"
 #include "WavCodec.h"
 
 #include <QProcess>
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace lexaroo::fakes {
-
-// True when scripts/test started the private sound server for this run.
-bool SoundServerAvailable();
-
-// Skips a GoogleTest test when there is no private sound server.
-#define REQUIRE_SOUND_SERVER()                                                                   \
-    if (!::lexaroo::fakes::SoundServerAvailable())                                               \
-    GTEST_SKIP() << "no private sound server (run through scripts/test)"
 
 // Records what reaches the private server's null sink ("out.monitor") with
 // parec, for as long as the object is capturing.

@@ -5,9 +5,8 @@
 set -euo pipefail
 program=$1
 shot=$2
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../e2e-lib.sh"
+need_tools Xvfb xdotool import
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

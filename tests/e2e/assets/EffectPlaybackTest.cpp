@@ -42,8 +42,7 @@ void Warm(OpenAlSound& sound)
 
 TEST(EffectPlayback, EveryEffectReachesTheSink)
 {
-    if (!SoundServerAvailable())
-        GTEST_SKIP() << "no private sound server (run through scripts/test)";
+    REQUIRE_SOUND_SERVER();
     OpenAlSound sound;
     ASSERT_TRUE(sound.HasDevice());
     Warm(sound);
@@ -72,8 +71,7 @@ TEST(EffectPlayback, EveryEffectReachesTheSink)
 
 TEST(EffectPlayback, RecordingTemplatePlaysAsSilence)
 {
-    if (!SoundServerAvailable())
-        GTEST_SKIP() << "no private sound server (run through scripts/test)";
+    REQUIRE_SOUND_SERVER();
     OpenAlSound sound;
     Warm(sound);
     SinkCapture capture;

@@ -24,8 +24,7 @@ using namespace lexaroo::fakes;
 
 TEST(BeeRealSound, SayWordPlaysTheWordsRecordingToTheSink)
 {
-    if (!SoundServerAvailable())
-        GTEST_SKIP() << "no private sound server (run through scripts/test)";
+    REQUIRE_SOUND_SERVER();
 
     // A recorded list: one WAV per word beside it, named by the word's first
     // 8 letters. Each word gets its own tone so the capture tells them apart.

@@ -2,6 +2,7 @@
 // PDF files (set up by print_e2e.sh). The PDF's text, read back with
 // pdftotext -bbox, must hold the list's name, the words beside the grid and,
 // for Find a Word, the 16 rows of letters where the page puts them.
+#include "EndToEnd.h"
 #include "FakePlatform.h"
 #include "QtPrinter.h"
 #include "TableEntry.h"
@@ -98,8 +99,11 @@ class PuzzlePrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (PdfFolder().isEmpty())
+        if (PdfFolder().isEmpty()) {
+            if (EndToEndRequired())
+                GTEST_FAIL() << "no CUPS PDF queue: print_e2e.sh starts one";
             GTEST_SKIP() << "no CUPS PDF queue (run through print_e2e.sh)";
+        }
         state.AppFolder = QDir::toNativeSeparators(appDir.path()) + QDir::separator();
         // A name of its own, so the PDF is found among any others.
         state.ListName = QStringLiteral("E2E%1").arg(QCoreApplication::applicationPid());

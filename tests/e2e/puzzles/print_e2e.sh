@@ -4,12 +4,11 @@
 # so every job becomes a PDF file the test program reads back.
 # Usage: print_e2e.sh TEST_PROGRAM [ARGS...]
 set -euo pipefail
-for tool in /usr/sbin/cupsd lpadmin lpstat pdftotext; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -x /usr/lib/cups/backend/cups-pdf ] || { echo "SKIP: printer-driver-cups-pdf is not installed"; exit 77; }
+source "$(dirname "$0")/../e2e-lib.sh"
+need_tools /usr/sbin/cupsd lpadmin lpstat pdftotext
+[ -x /usr/lib/cups/backend/cups-pdf ] || cannot_run "printer-driver-cups-pdf is not installed"
 # cupsd runs the cups-pdf backend as root only when it runs as root itself.
-[ "$(id -u)" = 0 ] || { echo "SKIP: the PDF printer needs root"; exit 77; }
+[ "$(id -u)" = 0 ] || cannot_run "the PDF printer needs root"
 
 dir=$(mktemp -d)
 # The filters run as an unprivileged user and must reach the spool.
