@@ -1,6 +1,7 @@
 #pragma once
 #include "ActivityWindow.h"
 #include "FakePlatform.h"
+#include "FixtureTest.h"
 #include "WindowDriver.h"
 
 #include <QPointer>
@@ -62,5 +63,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QPointer<ActivityWindow> window_;
 };
+
+// The base of a test class of such windows: a fresh fixture `f` for each
+// test function.
+using GameTest = FixtureTest<GameFixture>;
 
 } // namespace lexaroo::uitest

@@ -1,5 +1,6 @@
 #pragma once
 #include "FakePlatform.h"
+#include "FixtureTest.h"
 #include "GameState.h"
 #include "WindowDriver.h"
 
@@ -39,5 +40,9 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The base of a test class of such windows: a fresh fixture `f` for each
+// test function.
+using WindowTest = FixtureTest<WindowFixture>;
 
 } // namespace lexaroo::uitest

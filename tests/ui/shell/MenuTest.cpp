@@ -21,10 +21,9 @@ public:
 };
 } // namespace
 
-class MenuTest : public QObject {
+class MenuTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> f;
     QList<int> opened;
     QPointer<ActivityWindow> current; // the window the menu opened last
 
@@ -50,19 +49,17 @@ class MenuTest : public QObject {
         return f->drive.Find<QPushButton>(ArrayName(QStringLiteral("cmdChoice"), index));
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<WindowFixture>();
         opened.clear();
     }
 
-    void cleanup()
+    void TearDown() override
     {
         delete current; // it works on the fixture's state and fakes
-        f.reset();
     }
 
+private slots:
     void layoutAndFirstCaption()
     {
         frmMenu menu(f->state, f->platform, Table());

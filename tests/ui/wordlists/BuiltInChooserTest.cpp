@@ -13,10 +13,8 @@
 using namespace lexaroo;
 using namespace lexaroo::uitest;
 
-class BuiltInChooserTest : public QObject {
+class BuiltInChooserTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowFixture> f;
 
     void Settings(int builtInCase, int grade, int list)
     {
@@ -34,15 +32,12 @@ class BuiltInChooserTest : public QObject {
         return f->drive.Find<QGroupBox>(QString::fromLatin1(frame)).title();
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<WindowFixture>();
         f->state.BuiltInCancelled = 7; // neither answer yet
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensOnTheCurrentSettings()
     {
         Settings(2, 0, 10);

@@ -57,10 +57,9 @@ QByteArray ReadAll(const QString& path) { return fakes::ReadFile(path); }
 
 } // namespace
 
-class EditorTest : public QObject {
+class EditorTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> f;
     QPointer<frmEdit> editor;
 
     QString AppFolder() const { return f->AppFolder(); }
@@ -113,19 +112,17 @@ class EditorTest : public QObject {
         return words;
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<WindowFixture>();
         f->state.ListName = QStringLiteral("NONE");
     }
 
-    void cleanup()
+    void TearDown() override
     {
         delete editor;
-        f.reset();
     }
 
+private slots:
     void opensWithTheListAndItsLayout()
     {
         // Built-in and file words may be longer than the twelve letters the

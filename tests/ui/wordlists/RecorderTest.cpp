@@ -19,10 +19,8 @@ namespace {
 QByteArray ReadAll(const QString& path) { return fakes::ReadFile(path); }
 } // namespace
 
-class RecorderTest : public QObject {
+class RecorderTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowFixture> f;
 
     QListWidget& Words() { return f->drive.Find<QListWidget>(QStringLiteral("lstFiles")); }
     QWidget& Control(const char* name) { return f->drive.Find(QString::fromLatin1(name)); }
@@ -44,17 +42,14 @@ class RecorderTest : public QObject {
         return f->drive.Events(QStringLiteral("record play"));
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<WindowFixture>();
         QVERIFY(fakes::WriteFile(f->AppFolder() + "zzblank.wav", fakes::MakeToneWav(440, 0.1, 22050, 0)));
         f->state.ListFolder = f->ListsFolder();
         f->SetWords({"elephants", "cat", "elephant"});
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensOnTheFirstWord()
     {
         frmRec rec(f->state, f->platform);
