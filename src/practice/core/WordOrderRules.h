@@ -41,8 +41,6 @@ public:
     int Size() const { return static_cast<int>(words_.size()); }
     const QString& Word(int entry) const { return words_[entry]; }
     bool Moved(int entry) const { return moved_[entry]; }
-    // The entry whose word place `place` holds, or -1 when it is empty.
-    int EntryAt(int place) const { return places_[place]; }
     int NextPlace() const { return next_; }
     // Every place has been filled in turn: the column is ready to judge.
     bool ReadyToJudge() const { return next_ >= kPastLastPlace; }

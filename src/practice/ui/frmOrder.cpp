@@ -26,15 +26,13 @@ frmOrder::frmOrder(GameState& state, Platform& platform, const ActivityInfo& inf
 {
     BuildWindow();
     platform_.random.Randomize();
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
+    effects_ = LoadEffectSounds(state_);
     SetActivityCaption();
     // Centring comes with the first show.
-    N = std::min<int>(OrderBoard::kMaxPlaces, state_.WordCount);
+    gameSize_ = std::min<int>(OrderBoard::kMaxPlaces, state_.WordCount);
     for (int k = 0; k < OrderBoard::kMaxPlaces; ++k) {
-        lblNo[k]->setVisible(k < N);
-        lblYes[k]->setVisible(k < N);
+        lblNo[k]->setVisible(k < gameSize_);
+        lblYes[k]->setVisible(k < gameSize_);
     }
     NewOrderGame();
 }
@@ -102,12 +100,10 @@ void frmOrder::BuildWindow()
     LookTitle(lblLetters, QBColor(0), QBColor(14));
     lblLetters->hide();
 
-    const QFont buttonFont = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&New  List"), 3120, 5160, 1935,
-                       495);
-    cmdOK->setFont(buttonFont);
+    cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("&New  List"), 3120, 5160,
+                           1935, 495);
     cmdOK->hide();
-    connect(cmdOK, &QPushButton::clicked, this, &frmOrder::NewListClick);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOrder::NewOrderGame);
 
     auto* linRule = new QFrame(this);
     linRule->setObjectName(QStringLiteral("linRule"));
@@ -118,13 +114,12 @@ void frmOrder::BuildWindow()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(Frame1, 360, 5880, 4572, 852);
     LookPanel(Frame1, kFrameGrey, QBColor(0));
-    cmdHint = MakeButton(Frame1, QStringLiteral("cmdHint"), QStringLiteral("H&int"), 120, 240, 975, 495);
-    cmdOver = MakeButton(Frame1, QStringLiteral("cmdOver"), QStringLiteral("Start &Over"), 1200, 240,
-                         1575, 495);
-    cmdOrder = MakeButton(Frame1, QStringLiteral("cmdOrder"), QStringLiteral("Order &Words"), 2880,
-                          240, 1575, 495);
-    for (QPushButton* button : {cmdHint, cmdOver, cmdOrder})
-        button->setFont(buttonFont);
+    cmdHint = MakeBoldButton(Frame1, QStringLiteral("cmdHint"), QStringLiteral("H&int"), 120, 240,
+                             975, 495);
+    cmdOver = MakeBoldButton(Frame1, QStringLiteral("cmdOver"), QStringLiteral("Start &Over"), 1200,
+                             240, 1575, 495);
+    cmdOrder = MakeBoldButton(Frame1, QStringLiteral("cmdOrder"), QStringLiteral("Order &Words"),
+                              2880, 240, 1575, 495);
     connect(cmdHint, &QPushButton::clicked, this, &frmOrder::HintClick);
     connect(cmdOver, &QPushButton::clicked, this, &frmOrder::SetUpOrderGame);
     connect(cmdOrder, &QPushButton::clicked, this, &frmOrder::OrderWordsClick);
@@ -135,6 +130,8 @@ void frmOrder::BuildWindow()
     cmdStop = choice.stop;
     connect(cmdHelp, &QPushButton::clicked, this, &frmOrder::ShowHelp);
     connect(cmdStop, &QPushButton::clicked, this, &frmOrder::StopClick);
+    round_ = RoundButtons(cmdOK, cmdStop, RoundButtons::NewButton::HiddenFocused, nullptr,
+                          {cmdHint, cmdOver, cmdOrder});
 
     // Enter presses the button with the focus, as Space does.
     for (QPushButton* button : {cmdOK, cmdHint, cmdOver, cmdOrder, cmdHelp, cmdStop})
@@ -143,12 +140,7 @@ void frmOrder::BuildWindow()
 
 void frmOrder::NewOrderGame()
 {
-    gameOn_ = true;
-    cmdHint->setEnabled(true);
-    cmdOver->setEnabled(true);
-    cmdOrder->setEnabled(true);
-    cmdOK->hide();
-    cmdStop->setText(QStringLiteral("&Stop"));
+    round_.Start();
     ShuffleOrder(platform_.random, state_.WordCount, order_);
     SetUpOrderGame();
 }
@@ -158,10 +150,10 @@ void frmOrder::NewOrderGame()
 void frmOrder::SetUpOrderGame()
 {
     QStringList words;
-    for (int k = 0; k < N; ++k)
+    for (int k = 0; k < gameSize_; ++k)
         words << state_.Words[order_[k + 1]];
     board_.SetUp(words);
-    for (int k = 0; k < N; ++k) {
+    for (int k = 0; k < gameSize_; ++k) {
         SetText(lblNo[k], words[k]);
         SetText(lblYes[k], QString());
     }
@@ -176,7 +168,7 @@ void frmOrder::EntryClick(int k)
         return;
     SetText(lblYes[place], board_.Word(k));
     SetText(lblNo[k], QString());
-    PlaySoundData(platform_, sndDing_, kSoundWait);
+    PlaySoundData(platform_, effects_.ding, kSoundWait);
     if (board_.ReadyToJudge())
         CheckWordOrder();
     else
@@ -188,16 +180,16 @@ void frmOrder::CheckWordOrder()
     const QList<int> wrong = board_.Judge();
     for (int place : wrong)
         SetText(lblYes[place], QString());
-    for (int k = 0; k < N; ++k)
+    for (int k = 0; k < gameSize_; ++k)
         if (!board_.Moved(k))
             SetText(lblNo[k], board_.Word(k));
     if (!wrong.isEmpty()) {
-        PlaySoundData(platform_, sndUhoh_, kSoundWait);
+        PlaySoundData(platform_, effects_.uhoh, kSoundWait);
         MoveArrow(board_.NextPlace());
         return;
     }
     ShowEntryWords();
-    PlaySoundData(platform_, sndTada_, kSoundWait);
+    PlaySoundData(platform_, effects_.tada, kSoundWait);
     // After a game has ended the column can still be filled; filled right,
     // this is Exit and the window closes.
     StopClick();
@@ -212,20 +204,14 @@ void frmOrder::HintClick()
 void frmOrder::OrderWordsClick()
 {
     ShowEntryWords();
-    for (int k = 0; k < N; ++k)
+    for (int k = 0; k < gameSize_; ++k)
         SetText(lblYes[k], board_.Reference()[k]);
     StopClick();
 }
 
-void frmOrder::NewListClick()
-{
-    cmdOK->hide();
-    NewOrderGame();
-}
-
 void frmOrder::StopClick()
 {
-    if (gameOn_)
+    if (round_.Running())
         EndOrderGame();
     else
         close();
@@ -233,16 +219,9 @@ void frmOrder::StopClick()
 
 void frmOrder::EndOrderGame()
 {
-    gameOn_ = false;
     imgArrow->hide();
     lblLetters->hide();
-    cmdHint->setEnabled(false);
-    cmdOver->setEnabled(false);
-    cmdOrder->setEnabled(false);
-    cmdOK->show();
-    // The buttons that had the focus are off now: offer the next game.
-    cmdOK->setFocus();
-    cmdStop->setText(QStringLiteral("&Exit"));
+    round_.Stop();
 }
 
 void frmOrder::MoveArrow(int place)
@@ -252,7 +231,7 @@ void frmOrder::MoveArrow(int place)
 
 void frmOrder::ShowEntryWords()
 {
-    for (int k = 0; k < N; ++k)
+    for (int k = 0; k < gameSize_; ++k)
         SetText(lblNo[k], board_.Word(k));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ActivityWindow.h"
+#include "RoundButtons.h"
 #include "Services.h"
 #include "WordOrderRules.h"
 
@@ -32,7 +33,6 @@ private:
     void CheckWordOrder();
     void HintClick();
     void OrderWordsClick();
-    void NewListClick();
     void StopClick();
     void EndOrderGame();
     void MoveArrow(int place);
@@ -51,14 +51,12 @@ private:
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdStop = nullptr;
 
-    int N = 0; // words in a game: ten, or the whole of a shorter list
+    RoundButtons round_;
+    int gameSize_ = 0; // words in a game: ten, or the whole of a shorter list
     WordOrder order_{};
     OrderBoard board_;
-    bool gameOn_ = false;
 
-    SoundImage sndTada_;
-    SoundImage sndUhoh_;
-    SoundImage sndDing_;
+    EffectSounds effects_;
 };
 
 } // namespace lexaroo

@@ -32,7 +32,7 @@ public:
     {
         Reset();
         TakeCandidates();
-        if (m_ > 0) {
+        if (candidateCount_ > 0) {
             PlaceFirstWord();
             RunPasses();
         }
@@ -56,30 +56,30 @@ private:
     // Words that cannot lie inside the 16 x 16 area never become candidates.
     void TakeCandidates()
     {
-        m_ = 0;
+        candidateCount_ = 0;
         for (int i = 0; i < ListSize(words_); ++i) {
             const QString text = words_.at(i).toUpper();
             if (text.isEmpty() || text.size() > kCrossSize)
                 continue;
-            ++m_;
-            candidates_[m_] = {text, static_cast<int>(text.size())};
+            ++candidateCount_;
+            candidates_[candidateCount_] = {text, static_cast<int>(text.size())};
         }
-        ShuffleOrder(random_, m_, order_);
+        ShuffleOrder(random_, candidateCount_, order_);
     }
 
     // The first word goes anywhere it fits, whatever its letters.
     void PlaceFirstWord()
     {
-        const Candidate& w = candidates_[order_[1]];
+        const Candidate& word = candidates_[order_[1]];
         int row = 0;
         int col = 0;
         const bool across = random_.Draw() < 0.5;
         if (across) {
             row = PickOneTo(random_, kCrossSize);
-            col = PickOneTo(random_, kCrossSize + 1 - w.length);
+            col = PickOneTo(random_, kCrossSize + 1 - word.length);
         } else {
             col = PickOneTo(random_, kCrossSize);
-            row = PickOneTo(random_, kCrossSize + 1 - w.length);
+            row = PickOneTo(random_, kCrossSize + 1 - word.length);
         }
         Accept(order_[1], row, col, across);
     }
@@ -90,7 +90,7 @@ private:
         int firstPosition = 2;
         for (;;) {
             bool placedAny = false;
-            for (int pos = firstPosition; pos <= m_; ++pos) {
+            for (int pos = firstPosition; pos <= candidateCount_; ++pos) {
                 if (candidates_[order_[pos]].text.isEmpty())
                     continue;
                 if (TryCandidate(order_[pos])) {
@@ -102,7 +102,7 @@ private:
             if (!placedAny)
                 return;
             KeepUnplaced();
-            ShuffleOrder(random_, m_, order_);
+            ShuffleOrder(random_, candidateCount_, order_);
             firstPosition = 1;
         }
     }
@@ -122,10 +122,10 @@ private:
     }
 
     // The top-most, then left-most acceptable start cell.
-    bool FindStart(const Candidate& w, bool across, int& row, int& col) const
+    bool FindStart(const Candidate& word, bool across, int& row, int& col) const
     {
-        const int lastRow = across ? kCrossSize : kCrossSize + 1 - w.length;
-        const int lastCol = across ? kCrossSize + 1 - w.length : kCrossSize;
+        const int lastRow = across ? kCrossSize : kCrossSize + 1 - word.length;
+        const int lastCol = across ? kCrossSize + 1 - word.length : kCrossSize;
         for (int r = 1; r <= lastRow; ++r) {
             // A start needs a crossing, and a crossing needs a letter already
             // in the word's line: lines with none cannot hold a start.
@@ -134,7 +134,7 @@ private:
             for (int c = 1; c <= lastCol; ++c) {
                 if (!across && colFill_[c] == 0)
                     continue;
-                if (StartFits(w, r, c, across)) {
+                if (StartFits(word, r, c, across)) {
                     row = r;
                     col = c;
                     return true;
@@ -144,21 +144,22 @@ private:
         return false;
     }
 
-    bool StartFits(const Candidate& w, int row, int col, bool across) const
+    bool StartFits(const Candidate& word, int row, int col, bool across) const
     {
         if (starts_[row][col])
             return false;
         const int dr = across ? 0 : 1;
         const int dc = across ? 1 : 0;
         // Both end cells empty: the word never continues another in line.
-        if (grid_[row - dr][col - dc] != 0 || grid_[row + dr * w.length][col + dc * w.length] != 0)
+        if (grid_[row - dr][col - dc] != 0
+            || grid_[row + dr * word.length][col + dc * word.length] != 0)
             return false;
         // Side neighbours: above and below an across word, left and right of a down word.
         const int sr = dc;
         const int sc = dr;
         const int parallel = across ? kCoveredAcross : kCoveredDown;
         bool crossing = false;
-        for (int i = 0; i < w.length; ++i) {
+        for (int i = 0; i < word.length; ++i) {
             const int r = row + dr * i;
             const int c = col + dc * i;
             const int p = grid_[r][c];
@@ -176,7 +177,7 @@ private:
             // at every letter (an "AT" crossed twice inside a new "HAT").
             if (before == 0 && after == 0)
                 return false;
-            if (p != w.text.at(i).unicode() || (covered_[r][c] & parallel) != 0)
+            if (p != word.text.at(i).unicode() || (covered_[r][c] & parallel) != 0)
                 return false;
             crossing = true;
         }
@@ -185,19 +186,18 @@ private:
 
     void Accept(int index, int row, int col, bool across)
     {
-        Candidate& w = candidates_[index];
-        const int k = ++puzzle_.placedCount;
-        CrossWord& entry = puzzle_.placed[k];
-        entry.text = w.text;
+        Candidate& candidate = candidates_[index];
+        CrossWord& entry = puzzle_.placed[++puzzle_.placedCount];
+        entry.text = candidate.text;
         entry.startRow = row;
         entry.startCol = col;
         entry.across = across ? 1 : 0;
         entry.down = across ? 0 : 1;
-        entry.length = w.length;
-        entry.completed = 0;
+        entry.length = candidate.length;
+        entry.completed = false;
         PlaceCrossWord(entry, grid_);
         Cover(entry);
-        w.text.clear();
+        candidate.text.clear();
     }
 
     void Cover(const CrossWord& word)
@@ -218,18 +218,18 @@ private:
     void KeepUnplaced()
     {
         int kept = 0;
-        for (int i = 1; i <= m_; ++i)
+        for (int i = 1; i <= candidateCount_; ++i)
             if (!candidates_[i].text.isEmpty())
                 candidates_[++kept] = std::move(candidates_[i]);
-        m_ = kept;
+        candidateCount_ = kept;
     }
 
     void Finish()
     {
         for (int k = 1; k <= puzzle_.placedCount; ++k) {
-            const CrossWord& w = puzzle_.placed[k];
-            for (int i = 0; i < w.length; ++i)
-                puzzle_.cellState[w.startRow + i * w.down][w.startCol + i * w.across] = 0;
+            const CrossWord& word = puzzle_.placed[k];
+            for (int i = 0; i < word.length; ++i)
+                puzzle_.cellState[word.startRow + i * word.down][word.startCol + i * word.across] = 0;
         }
         BuildClueOrder();
         puzzle_.wordsLeft = puzzle_.placedCount;
@@ -260,7 +260,7 @@ private:
     std::array<int, kCrossSize + 2> colFill_{};
     std::array<Candidate, kMaxWords + 1> candidates_{};
     WordOrder order_{};
-    int m_ = 0;
+    int candidateCount_ = 0;
 };
 
 } // namespace

@@ -26,7 +26,7 @@ struct CrossWord {
     int across = 0;    // 1 when it runs left to right: the column step in play
     int down = 0;      // 1 when it runs top to bottom: the row step in play
     int length = 0;
-    int completed = 0; // set in play once the word is solved or revealed
+    bool completed = false; // set in play once the word is solved or revealed
 };
 
 // A finished Cross Words puzzle, as the window plays and prints it.

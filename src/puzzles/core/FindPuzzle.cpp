@@ -9,13 +9,14 @@ namespace {
 
 const QChar kEmptyCell = QLatin1Char('.');
 
-// Whole part of (w * draw) + 1: 1..w, or 1 when w is 0. The draw is taken
-// either way so the sequence of draws does not depend on the word's length.
-int StartFrom(Random& random, int w)
+// Whole part of (range * draw) + 1: 1..range, or 1 when the range is 0. The
+// draw is taken either way so the sequence of draws does not depend on the
+// word's length.
+int StartFrom(Random& random, int range)
 {
     const double draw = random.Draw();
-    const int start = static_cast<int>(w * draw) + 1;
-    return start > w ? (w > 0 ? w : 1) : start;
+    const int start = static_cast<int>(range * draw) + 1;
+    return start > range ? (range > 0 ? range : 1) : start;
 }
 
 class FindBuilder {

@@ -23,16 +23,16 @@ void PrintCrossPage(Printer& printer, const CrossPuzzle& puzzle, const QString& 
 {
     PrintHeading(printer, listName, QStringLiteral("Cross Words Puzzle:"));
 
-    constexpr double x0 = 110, y0 = 210, s = 38;
-    printer.Box(x0 - 10, y0 - 10, x0 + kCrossSize * s + 10, y0 + kCrossSize * s + 10,
-                Rgb{192, 192, 192});
+    constexpr double gridLeft = 110, gridTop = 210, side = 38; // of a square
+    printer.Box(gridLeft - 10, gridTop - 10, gridLeft + kCrossSize * side + 10,
+                gridTop + kCrossSize * side + 10, Rgb{192, 192, 192});
     for (int row = 1; row <= kCrossSize; ++row) {
         for (int col = 1; col <= kCrossSize; ++col) {
             if (puzzle.cellState[row][col] == kCrossOutside)
                 continue;
-            const double left = x0 + (col - 1) * s, top = y0 + (row - 1) * s;
-            printer.Box(left, top, left + s, top + s, Rgb{255, 255, 255});
-            printer.Box(left, top, left + s, top + s);
+            const double left = gridLeft + (col - 1) * side, top = gridTop + (row - 1) * side;
+            printer.Box(left, top, left + side, top + side, Rgb{255, 255, 255});
+            printer.Box(left, top, left + side, top + side);
         }
     }
 

@@ -17,10 +17,7 @@ void PuzzleWindow::OpenPuzzle()
 {
     platform_.random.Randomize();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
-    sndChimes_ = LoadEffect(state_, QStringLiteral("xchimes.wav"));
+    effects_ = LoadEffectSounds(state_);
     BuildWindow();
     SetActivityCaption();
     LayOutGrid();

@@ -35,10 +35,7 @@ protected:
     PuzzleGrid MakeGrid(int left, int top, int side, const QFont& font,
                         const std::function<void(int)>& clicked);
 
-    SoundImage sndTada_;   // a word made or found
-    SoundImage sndUhoh_;   // wrong, or refused
-    SoundImage sndDing_;   // a right step
-    SoundImage sndChimes_; // a word revealed
+    EffectSounds effects_;
 };
 
 } // namespace lexaroo

@@ -83,21 +83,19 @@ void frmCross::BuildWindow()
     rule->setObjectName(QStringLiteral("linButtons"));
     LookPlate(rule, QColor(0, 0, 255), QColor(0, 0, 255), 0);
     PlaceTwips(rule, 0, 698, 2775, 45);
-    const QFont buttonFont = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    auto button = [&](const char* name, const char* caption, int left, int top) {
-        QPushButton* b = MakeButton(pnlButtons, QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    left, top, 1095, 495);
-        b->setFont(buttonFont);
-        return b;
-    };
-    cmdNew = button("cmdNew", "&New", 240, 120);
-    cmdPrint = button("cmdPrint", "&Print", 1440, 120);
-    cmdHelp = button("cmdHelp", "&Help", 240, 840);
-    cmdExit = button("cmdExit", "E&xit", 1440, 840);
+    cmdNew = MakeBoldButton(pnlButtons, QStringLiteral("cmdNew"), QStringLiteral("&New"), 240, 120,
+                            1095, 495);
+    cmdPrint = MakeBoldButton(pnlButtons, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 1440,
+                              120, 1095, 495);
+    cmdHelp = MakeBoldButton(pnlButtons, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 240, 840,
+                             1095, 495);
+    cmdExit = MakeBoldButton(pnlButtons, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 1440,
+                             840, 1095, 495);
     connect(cmdNew, &QPushButton::clicked, this, &frmCross::NewClick);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCross::PrintClick);
     connect(cmdHelp, &QPushButton::clicked, this, &frmCross::ShowHelp);
     connect(cmdExit, &QPushButton::clicked, this, &frmCross::ExitClick);
+    round_ = RoundButtons(cmdNew, cmdExit, RoundButtons::NewButton::DisabledFocused, cmdPrint);
 }
 
 // The squares are made once; every New only shows, hides and writes them.
@@ -110,122 +108,82 @@ void frmCross::LayOutGrid()
                          [this](int index) { SquareClick(index); });
 }
 
+void frmCross::setVisible(bool visible)
+{
+    if (visible && play_.Empty()) {
+        platform_.dialogs.MsgBox(QStringLiteral("None of the words in this list fit in the puzzle: "
+                                                "a word can have at most 16 letters."),
+                                 Info().title, MsgIcon::Information);
+        close();
+        return;
+    }
+    PuzzleWindow::setVisible(visible);
+}
+
 void frmCross::NewClick()
 {
-    running_ = 1;
-    wordActive_ = 0;
-    cmdExit->setText(QStringLiteral("&Stop"));
-    cmdNew->setEnabled(false);
-    cmdPrint->setEnabled(true);
+    round_.Start();
     BuildCrossPuzzle();
 }
 
 void frmCross::BuildCrossPuzzle()
 {
-    puzzle_ = lexaroo::BuildCrossPuzzle(platform_.random, state_);
+    play_.NewPuzzle(lexaroo::BuildCrossPuzzle(platform_.random, state_));
+    const CrossPuzzle& puzzle = play_.Puzzle();
     for (int row = 1; row <= kCrossSize; ++row) {
         for (int col = 1; col <= kCrossSize; ++col) {
-            const bool covered = puzzle_.cellState[row][col] != kCrossOutside;
-            SetSquare((row - 1) * kCrossSize + col, covered ? QStringLiteral(" ") : QStringLiteral("."),
-                      false);
-            Square(row, col)->setVisible(covered);
+            const bool covered = puzzle.cellState[row][col] != kCrossOutside;
+            SetSquare({row, col}, covered ? QStringLiteral(" ") : QStringLiteral("."), false);
+            Square({row, col})->setVisible(covered);
         }
     }
     for (int s = 1; s <= kCrossMaxWords; ++s) {
         ClickLabel* entry = lblWord[kListBase + s];
         ShowWordDone(kListBase + s, false);
-        const bool used = s <= puzzle_.placedCount;
-        entry->setText(used ? puzzle_.placed[puzzle_.clueOrder[s]].text : QString());
+        const bool used = s <= puzzle.placedCount;
+        entry->setText(used ? play_.WordAt(s).text : QString());
         entry->setVisible(used);
     }
 }
 
 void frmCross::ExitClick()
 {
-    if (running_ == 0) {
+    if (!round_.Running()) {
         close();
         return;
     }
-    if (wordActive_)
-        UnmarkActiveWord();
-    running_ = 0;
-    cmdExit->setText(QStringLiteral("&Exit"));
-    cmdNew->setEnabled(true);
-    cmdNew->setFocus();
+    UnmarkActiveWord();
+    round_.Stop();
 }
 
 void frmCross::PrintClick()
 {
     PrintPage(platform_, QStringLiteral("Print Puzzle"),
               QStringLiteral("Lexaroo Cross Words ") + state_.ListName,
-              [this](Printer& printer) { PrintCrossPage(printer, puzzle_, state_.ListName); });
+              [this](Printer& printer) { PrintCrossPage(printer, play_.Puzzle(), state_.ListName); });
 }
 
 void frmCross::SquareClick(int index)
 {
-    if (!running_)
+    if (!round_.Running())
         return;
-    const int row = (index - 1) / kCrossSize + 1;
-    const int col = index - (row - 1) * kCrossSize;
-    if (wordActive_)
-        UnmarkActiveWord();
-    int number = 0;
-    for (int j = 1; j <= puzzle_.placedCount && number == 0; ++j) {
-        const CrossWord& w = puzzle_.placed[j];
-        if (!w.completed && w.startRow == row && w.startCol == col)
-            number = j;
-    }
-    if (number == 0) {
-        PlaySoundData(platform_, sndUhoh_, kSoundWait);
+    UnmarkActiveWord();
+    if (!play_.Select({(index - 1) / kCrossSize + 1, (index - 1) % kCrossSize + 1})) {
+        PlaySoundData(platform_, effects_.uhoh, kSoundWait);
         return;
     }
-
-    PlaySoundData(platform_, sndDing_, kSoundNoWait);
-    const CrossWord& word = puzzle_.placed[number];
-    active_ = ActiveWord{};
-    active_.number = number;
-    for (int s = 1; s <= puzzle_.placedCount; ++s)
-        if (puzzle_.clueOrder[s] == number)
-            active_.position = s;
-    active_.row = active_.cursorRow = row;
-    active_.col = active_.cursorCol = col;
-    active_.length = word.length;
-    active_.rowStep = word.down;
-    active_.colStep = word.across;
-    wordActive_ = 1;
-    reveal_ = 1;
-    if (SkipKnownLetters())
-        return;
-    ShowCursor();
-}
-
-// Letters known from crossing words count as entered; the cursor moves past
-// them. True when that completed the word (and it was judged).
-bool frmCross::SkipKnownLetters()
-{
-    while (CursorOnKnownLetter()) {
-        ++active_.typedCount;
-        active_.typedText += QChar(puzzle_.cellState[active_.cursorRow][active_.cursorCol]);
-        if (active_.typedCount == active_.length) {
-            JudgeWord();
-            return true;
-        }
-        StepCursor(1);
-    }
-    return false;
+    PlaySoundData(platform_, effects_.ding, kSoundNoWait);
+    GoOn();
 }
 
 bool frmCross::PreviewKey(QKeyEvent* event)
 {
-    if (!wordActive_)
+    if (!play_.WordActive())
         return false;
     // Shortcuts, Tab and keys that type nothing (F1, arrows) keep their jobs.
     const int code = TypedCharacter(event->key(), event->modifiers(), event->text());
     if (code == '\b') {
-        if (active_.typedCount == 0)
-            platform_.keyboard.Beep();
-        else
-            EraseLetter();
+        EraseLetter();
         return true;
     }
     if (code == 0)
@@ -240,119 +198,95 @@ bool frmCross::PreviewKey(QKeyEvent* event)
 
 void frmCross::TypeLetter(QChar c)
 {
-    ShowSquare(active_.cursorRow, active_.cursorCol, QString(c), false);
-    PlaySoundData(platform_, sndDing_, kSoundNoWait);
-    active_.typedText += c;
-    ++active_.typedCount;
-    if (active_.typedCount == active_.length) {
-        JudgeWord();
-        return;
-    }
-    StepCursor(1);
-    if (SkipKnownLetters())
-        return;
-    ShowCursor();
+    ShowSquare(play_.Cursor(), QString(c), false);
+    PlaySoundData(platform_, effects_.ding, kSoundNoWait);
+    play_.Type(c);
+    GoOn();
 }
 
-// Backspace takes back the last letter the child typed; known letters are
-// never taken back, and the cursor never rests on one.
 void frmCross::EraseLetter()
 {
-    bool typedBefore = false;
-    for (int k = 0; k < active_.typedCount; ++k)
-        if (puzzle_.cellState[active_.row + k * active_.rowStep][active_.col + k * active_.colStep] == 0)
-            typedBefore = true;
-    if (!typedBefore)
-        return;
-    ShowSquare(active_.cursorRow, active_.cursorCol, QStringLiteral(" "), false);
-    PlaySoundData(platform_, sndDing_, kSoundNoWait);
-    do {
-        --active_.typedCount;
-        active_.typedText.truncate(active_.typedCount);
-        StepCursor(-1);
-    } while (CursorOnKnownLetter());
-    ShowCursor();
+    const GridCell erased = play_.Cursor();
+    switch (play_.Erase()) {
+    case CrossPlay::Erasing::NothingTyped: platform_.keyboard.Beep(); break;
+    case CrossPlay::Erasing::OnlyKnownBefore: break;
+    case CrossPlay::Erasing::Erased:
+        ShowSquare(erased, QStringLiteral(" "), false);
+        PlaySoundData(platform_, effects_.ding, kSoundNoWait);
+        ShowCursor();
+        break;
+    }
+}
+
+void frmCross::GoOn()
+{
+    if (play_.Filled())
+        JudgeWord();
+    else
+        ShowCursor();
 }
 
 void frmCross::JudgeWord()
 {
-    if (active_.typedText == puzzle_.placed[active_.number].text) {
-        PlaySoundData(platform_, sndTada_, kSoundWait);
-        reveal_ = 0;
-        CompleteCrossWord(kListBase + active_.position);
+    if (play_.TypedRight()) {
+        PlaySoundData(platform_, effects_.tada, kSoundWait);
+        CompleteCrossWord(kListBase + play_.Active().position, false);
         return;
     }
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
+    PlaySoundData(platform_, effects_.uhoh, kSoundWait);
     UnmarkActiveWord();
 }
 
+// Erases the letters typed and the cursor mark.
 void frmCross::UnmarkActiveWord()
 {
-    wordActive_ = 0;
-    for (int k = 0; k < active_.length; ++k) {
-        const int row = active_.row + k * active_.rowStep;
-        const int col = active_.col + k * active_.colStep;
-        if (puzzle_.cellState[row][col] == 0)
-            ShowSquare(row, col, QStringLiteral(" "), false);
-    }
+    for (const GridCell& cell : play_.Unmark())
+        ShowSquare(cell, QStringLiteral(" "), false);
 }
 
-void frmCross::CompleteCrossWord(int index)
+void frmCross::CompleteCrossWord(int index, bool reveal)
 {
-    if (wordActive_ && reveal_ == 1)
+    if (reveal)
         UnmarkActiveWord();
     ShowWordDone(index, true);
     lblWord[index]->repaint();
-    CrossWord& word = puzzle_.placed[puzzle_.clueOrder[index - kListBase]];
-    word.completed = 1;
-    for (int k = 0; k < word.length; ++k) {
-        const int row = word.startRow + k * word.down;
-        const int col = word.startCol + k * word.across;
-        puzzle_.cellState[row][col] = word.text.at(k).unicode();
-        if (reveal_ == 1)
-            ShowSquare(row, col, QString(word.text.at(k)), false);
-    }
-    --puzzle_.wordsLeft;
-    wordActive_ = 0;
-    if (puzzle_.wordsLeft == 0)
+    const CrossWord& word = play_.Complete(index - kListBase);
+    if (reveal)
+        for (int k = 0; k < word.length; ++k)
+            ShowSquare({word.startRow + k * word.down, word.startCol + k * word.across},
+                       QString(word.text.at(k)), false);
+    if (play_.WordsLeft() == 0)
         ExitClick();
 }
 
 void frmCross::WordListClick(int index)
 {
-    if (puzzle_.placed[puzzle_.clueOrder[index - kListBase]].completed)
+    if (play_.Completed(index - kListBase))
         return;
-    reveal_ = 1;
-    CompleteCrossWord(index);
-    PlaySoundData(platform_, sndChimes_, kSoundWait);
+    CompleteCrossWord(index, true);
+    PlaySoundData(platform_, effects_.chimes, kSoundWait);
 }
 
-void frmCross::SetSquare(int index, const QString& text, bool cursor)
+ClickLabel* frmCross::Square(GridCell cell) const
 {
-    lblLetter[index]->setText(text);
+    return lblLetter[(cell.row - 1) * kCrossSize + cell.col];
+}
+
+void frmCross::SetSquare(GridCell cell, const QString& text, bool cursor)
+{
+    ClickLabel* square = Square(cell);
+    square->setText(text);
     if (cursor)
-        LookCell(lblLetter[index], QBColor(15), QBColor(12), true);
+        LookCell(square, QBColor(15), QBColor(12), true);
     else
-        LookCell(lblLetter[index], QBColor(0), QBColor(15), true);
+        LookCell(square, QBColor(0), QBColor(15), true);
 }
 
 // Shown at once: a sound that makes the window wait may follow.
-void frmCross::ShowSquare(int row, int col, const QString& text, bool cursor)
+void frmCross::ShowSquare(GridCell cell, const QString& text, bool cursor)
 {
-    const int index = (row - 1) * kCrossSize + col;
-    SetSquare(index, text, cursor);
-    lblLetter[index]->repaint();
-}
-
-void frmCross::StepCursor(int direction)
-{
-    active_.cursorRow += direction * active_.rowStep;
-    active_.cursorCol += direction * active_.colStep;
-}
-
-bool frmCross::CursorOnKnownLetter() const
-{
-    return puzzle_.cellState[active_.cursorRow][active_.cursorCol] != 0;
+    SetSquare(cell, text, cursor);
+    Square(cell)->repaint();
 }
 
 void frmCross::ShowWordDone(int index, bool done)

@@ -1,6 +1,7 @@
 #pragma once
-#include "CrossPuzzle.h"
+#include "CrossPlay.h"
 #include "PuzzleWindow.h"
+#include "RoundButtons.h"
 
 #include <array>
 
@@ -23,23 +24,14 @@ public:
     frmCross(GameState& state, Platform& platform, const ActivityInfo& info,
              QWidget* parent = nullptr);
 
+    // A list none of whose words fits the grid gives nothing to play: the
+    // child is told so, and the window closes instead of showing.
+    void setVisible(bool visible) override;
+
 protected:
     bool PreviewKey(QKeyEvent* event) override;
 
 private:
-    // The word being typed: where it lies, where the cursor is, and what is
-    // in its squares so far (typed letters and known ones, in order).
-    struct ActiveWord {
-        int number = 0;   // placed-word number
-        int position = 0; // its place in the word list (clueOrder)
-        int row = 0, col = 0;
-        int length = 0;
-        int rowStep = 0, colStep = 0;
-        int cursorRow = 0, cursorCol = 0;
-        int typedCount = 0;
-        QString typedText;
-    };
-
     void BuildWindow() override;
     void LayOutGrid() override;
 
@@ -50,20 +42,22 @@ private:
     void WordListClick(int index);
 
     void BuildCrossPuzzle();
-    bool SkipKnownLetters();
     void TypeLetter(QChar c);
     void EraseLetter();
+    // After a step of typing: judge a word whose squares are all filled,
+    // else show where the next letter goes.
+    void GoOn();
     void JudgeWord();
     void UnmarkActiveWord();
-    void CompleteCrossWord(int index);
+    // The word of list entry `index` becomes known; `reveal` writes its
+    // letters into its squares (a word revealed from the list).
+    void CompleteCrossWord(int index, bool reveal);
 
-    ClickLabel* Square(int row, int col) const { return lblLetter[(row - 1) * kCrossSize + col]; }
+    ClickLabel* Square(GridCell cell) const;
     // A square's text, black on white or (the cursor) white on light red.
-    void SetSquare(int index, const QString& text, bool cursor);
-    void ShowSquare(int row, int col, const QString& text, bool cursor);
-    void ShowCursor() { ShowSquare(active_.cursorRow, active_.cursorCol, QStringLiteral("?"), true); }
-    void StepCursor(int direction);
-    bool CursorOnKnownLetter() const;
+    void SetSquare(GridCell cell, const QString& text, bool cursor);
+    void ShowSquare(GridCell cell, const QString& text, bool cursor);
+    void ShowCursor() { ShowSquare(play_.Cursor(), QStringLiteral("?"), true); }
     void ShowWordDone(int index, bool done);
 
     QFrame* Shape1 = nullptr;
@@ -78,11 +72,8 @@ private:
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdExit = nullptr;
 
-    CrossPuzzle puzzle_;
-    int running_ = 0;
-    int wordActive_ = 0;
-    int reveal_ = 0;
-    ActiveWord active_;
+    RoundButtons round_;
+    CrossPlay play_;
 };
 
 } // namespace lexaroo

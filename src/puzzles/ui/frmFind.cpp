@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
-#include <cstdlib>
 
 namespace lexaroo {
 
@@ -45,11 +44,11 @@ void frmFind::BuildWindow()
     Label1->setAlignment(Qt::AlignCenter);
     LookTitle(Label1, QBColor(14), QBColor(12));
 
-    const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont wordFont = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     for (int k = 1; k <= kFindMaxWords; ++k) {
         auto* entry = MakeClickLabel(this, ArrayName(QStringLiteral("lblWord"), k), QString(), 4920,
                                      600 + 240 * (k - 1), 2532, 252);
-        entry->setFont(sans);
+        entry->setFont(wordFont);
         entry->setIndent(Twips(90));
         LookCell(entry, QBColor(0), QBColor(15));
         entry->hide();
@@ -57,11 +56,9 @@ void frmFind::BuildWindow()
         lblWord[k] = entry;
     }
 
-    auto button = [&](const char* name, const char* caption, int left, int top) {
-        QPushButton* b = MakeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
-                                    left, top, 2055, 495);
-        b->setFont(sans);
-        return b;
+    auto button = [this](const char* name, const char* caption, int left, int top) {
+        return MakeBoldButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), left,
+                              top, 2055, 495);
     };
     cmdNew = button("cmdNew", "&New Puzzle", 240, 4680);
     cmdCheck = button("cmdCheck", "Check &Word", 2400, 4680);
@@ -78,6 +75,8 @@ void frmFind::BuildWindow()
     cmdExit = choice.exit;
     connect(cmdHelp, &QPushButton::clicked, this, &frmFind::ShowHelp);
     connect(cmdExit, &QPushButton::clicked, this, &frmFind::ExitClick);
+    round_ = RoundButtons(cmdNew, cmdExit, RoundButtons::NewButton::Disabled, cmdPrint,
+                          {cmdCheck, cmdClear});
 
     lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), Info().title, 240, 5940, 3375, 735);
     lblTitle->setFont(DesignFont(QStringLiteral("Comic Sans MS"), 24, true));
@@ -100,101 +99,57 @@ void frmFind::LayOutGrid()
 
 void frmFind::NewClick()
 {
-    active_ = true;
-    cmdExit->setText(QStringLiteral("&Stop"));
-    cmdNew->setEnabled(false);
-    cmdPrint->setEnabled(true);
-    cmdCheck->setEnabled(true);
-    cmdClear->setEnabled(true);
+    round_.Start();
     BuildPuzzle();
 }
 
 void frmFind::BuildPuzzle()
 {
-    puzzle_ = lexaroo::BuildPuzzle(platform_.random, state_);
+    play_.NewPuzzle(lexaroo::BuildPuzzle(platform_.random, state_));
+    const FindPuzzle& puzzle = play_.Puzzle();
     for (int row = 1; row <= kFindSize; ++row) {
         for (int col = 1; col <= kFindSize; ++col) {
-            PaintCell(row, col, Normal);
-            Cell(row, col)->setText(QString(puzzle_.grid[row][col]));
+            PaintCell({row, col});
+            Cell({row, col})->setText(QString(puzzle.grid[row][col]));
         }
     }
     for (int k = 1; k <= kFindMaxWords; ++k) {
-        const bool used = k <= puzzle_.placedCount;
+        const bool used = k <= puzzle.placedCount;
         PaintListEntry(k, false);
-        lblWord[k]->setText(used ? puzzle_.hidden[k].text : QString());
+        lblWord[k]->setText(used ? puzzle.hidden[k].text : QString());
         lblWord[k]->setVisible(used);
     }
-    EmptySelection();
 }
 
 void frmFind::CellClick(int c)
 {
-    if (!active_)
+    if (!round_.Running())
         return;
-    const int row = (c - 1) / kFindSize + 1;
-    const int col = c - (row - 1) * kFindSize;
-    const int dRow = row - lastRow_, dCol = col - lastCol_;
-    bool refused = false;
-    if (selCount_ == 0) {
-        selRow_ = row;
-        selCol_ = col;
-    } else if (selCount_ == 1) {
-        stepRow_ = dRow;
-        stepCol_ = dCol;
-        refused = std::abs(dRow) > 1 || std::abs(dCol) > 1 || (dRow == 0 && dCol == 0);
-        if (refused)
-            stepRow_ = stepCol_ = 0;
-    } else {
-        refused = dRow != stepRow_ || dCol != stepCol_;
-    }
-    if (refused) {
-        PlaySoundData(platform_, sndUhoh_, kSoundWait);
+    const GridCell cell{(c - 1) / kFindSize + 1, (c - 1) % kFindSize + 1};
+    if (!play_.Select(cell)) {
+        PlaySoundData(platform_, effects_.uhoh, kSoundWait);
         return;
     }
-
-    PaintCell(row, col, playState_[row][col] == Found ? SelectedFound : Selected);
-    Cell(row, col)->repaint();
-    PlaySoundData(platform_, sndDing_, kSoundWait);
-    lastRow_ = row;
-    lastCol_ = col;
-    selLetters_ += puzzle_.grid[row][col];
-    ++selCount_;
+    PaintCell(cell);
+    Cell(cell)->repaint();
+    PlaySoundData(platform_, effects_.ding, kSoundWait);
 }
 
 void frmFind::CheckWordClick()
 {
-    for (int k = 1; k <= puzzle_.placedCount; ++k) {
-        FindSlot& slot = puzzle_.hidden[k];
-        if (slot.found)
-            continue;
-        if (selRow_ == slot.startRow && selCol_ == slot.startCol && stepRow_ == slot.rowStep
-            && stepCol_ == slot.colStep && selLetters_ == slot.text) {
-            PlaySoundData(platform_, sndTada_, kSoundWait);
-            slot.found = true;
-            MarkFound(k);
-            return;
-        }
+    if (const int k = play_.MatchingWord()) {
+        PlaySoundData(platform_, effects_.tada, kSoundWait);
+        MarkFound(k);
+        return;
     }
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
+    PlaySoundData(platform_, effects_.uhoh, kSoundWait);
     ClearHighlight();
 }
 
 void frmFind::ClearHighlight()
 {
-    int row = selRow_, col = selCol_;
-    for (int i = 0; i < selCount_; ++i) {
-        PaintCell(row, col, playState_[row][col] == Selected ? Normal : Found);
-        row += stepRow_;
-        col += stepCol_;
-    }
-    EmptySelection();
-}
-
-void frmFind::EmptySelection()
-{
-    selCount_ = 0;
-    stepRow_ = stepCol_ = 0;
-    selLetters_.clear();
+    for (const GridCell& cell : play_.ClearHighlight())
+        PaintCell(cell);
 }
 
 void frmFind::MarkFound(int k)
@@ -202,58 +157,47 @@ void frmFind::MarkFound(int k)
     ClearHighlight();
     PaintListEntry(k, true);
     lblWord[k]->repaint();
-    const FindSlot& slot = puzzle_.hidden[k];
-    for (int i = 0; i < slot.text.size(); ++i) {
-        const int row = slot.startRow + i * slot.rowStep, col = slot.startCol + i * slot.colStep;
-        PaintCell(row, col, Found);
-        Cell(row, col)->repaint();
+    for (const GridCell& cell : play_.MarkFound(k)) {
+        PaintCell(cell);
+        Cell(cell)->repaint();
     }
-    --puzzle_.wordsRemaining;
-    EmptySelection();
-    if (puzzle_.wordsRemaining == 0)
+    if (play_.WordsRemaining() == 0)
         ExitClick();
 }
 
 void frmFind::WordListClick(int k)
 {
-    FindSlot& slot = puzzle_.hidden[k];
-    if (slot.found)
+    if (play_.Found(k))
         return;
-    slot.found = true;
     MarkFound(k);
-    PlaySoundData(platform_, sndChimes_, kSoundWait);
+    PlaySoundData(platform_, effects_.chimes, kSoundWait);
 }
 
 void frmFind::ExitClick()
 {
-    if (!active_) {
+    if (!round_.Running()) {
         close();
         return;
     }
     ClearHighlight();
-    active_ = false;
-    cmdExit->setText(QStringLiteral("&Exit"));
-    cmdNew->setEnabled(true);
-    cmdCheck->setEnabled(false);
-    cmdClear->setEnabled(false);
+    round_.Stop();
 }
 
 void frmFind::PrintPuzzleClick()
 {
     PrintPage(platform_, QStringLiteral("Print Puzzle"),
               QStringLiteral("Lexaroo Find a Word ") + state_.ListName,
-              [this](Printer& printer) { PrintFindPage(printer, puzzle_, state_.ListName); });
+              [this](Printer& printer) { PrintFindPage(printer, play_.Puzzle(), state_.ListName); });
 }
 
-void frmFind::PaintCell(int row, int col, int state)
+void frmFind::PaintCell(GridCell cell)
 {
-    playState_[row][col] = state;
-    ClickLabel* cell = Cell(row, col);
-    switch (state) {
-    case Selected:
-    case SelectedFound: LookCell(cell, QBColor(14), QBColor(5)); break;
-    case Found: LookCell(cell, QBColor(14), QBColor(9)); break;
-    default: LookCell(cell, QBColor(0), QBColor(15)); break;
+    ClickLabel* label = Cell(cell);
+    switch (play_.LookOf(cell)) {
+    case FindPlay::Look::Selected:
+    case FindPlay::Look::SelectedFound: LookCell(label, QBColor(14), QBColor(5)); break;
+    case FindPlay::Look::Found: LookCell(label, QBColor(14), QBColor(9)); break;
+    case FindPlay::Look::Normal: LookCell(label, QBColor(0), QBColor(15)); break;
     }
 }
 

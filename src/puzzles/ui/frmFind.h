@@ -1,6 +1,7 @@
 #pragma once
-#include "FindPuzzle.h"
+#include "FindPlay.h"
 #include "PuzzleWindow.h"
+#include "RoundButtons.h"
 
 #include <array>
 
@@ -24,9 +25,6 @@ public:
             QWidget* parent = nullptr);
 
 private:
-    // Play state of a cell.
-    enum CellState { Normal = 0, Selected = 1, Found = 2, SelectedFound = 3 };
-
     void BuildWindow() override;
     void LayOutGrid() override;
 
@@ -40,12 +38,11 @@ private:
     void BuildPuzzle();
     void ClearHighlight();
     void MarkFound(int k);
-    void EmptySelection();
 
-    ClickLabel* Cell(int row, int col) const { return lblLetter[(row - 1) * kFindSize + col]; }
-    // A cell's colours for its play state: black on white, light yellow on
+    ClickLabel* Cell(GridCell cell) const { return lblLetter[(cell.row - 1) * kFindSize + cell.col]; }
+    // A cell's colours for its look: black on white, light yellow on
     // magenta while selected, light yellow on light blue once found.
-    void PaintCell(int row, int col, int state);
+    void PaintCell(GridCell cell);
     void PaintListEntry(int k, bool found);
 
     QFrame* Shape1 = nullptr;
@@ -61,15 +58,8 @@ private:
     QPushButton* cmdExit = nullptr;
     QLabel* lblTitle = nullptr;
 
-    FindPuzzle puzzle_;
-    bool active_ = false;
-    std::array<std::array<int, kFindSize + 1>, kFindSize + 1> playState_{};
-    // The selection: a straight line of cells clicked in order.
-    int selCount_ = 0;
-    int selRow_ = 0, selCol_ = 0;
-    int stepRow_ = 0, stepCol_ = 0;
-    int lastRow_ = 0, lastCol_ = 0;
-    QString selLetters_;
+    RoundButtons round_;
+    FindPlay play_;
 };
 
 } // namespace lexaroo

@@ -193,6 +193,25 @@ private slots:
         QCOMPARE(Controls(), Ended());
     }
 
+    void theRefillSkipsThePlacesJudgedRight()
+    {
+        SetList({"egg", "dog", "bat", "ant", "cat"});
+        Open();
+        ClickEntries({3, 1, 4, 2, 0}); // ant, dog, cat, bat, egg
+        QCOMPARE(Places(), (QStringList{"ant", "", "cat", "", "egg"}));
+        QCOMPARE(Entries(), (QStringList{"", "dog", "bat", "", ""}));
+        QCOMPARE(ArrowAt(), 1);
+        f->fake.log.Clear();
+
+        ClickEntries({2});
+        QCOMPARE(Places(), (QStringList{"ant", "bat", "cat", "", "egg"}));
+        QCOMPARE(ArrowAt(), 3); // over cat, which stays
+        ClickEntries({1});
+        QCOMPARE(drive->Events(), (QStringList{"sound xding.wav wait", "sound xding.wav wait",
+                                               "sound xtada.wav wait"}));
+        QCOMPARE(Places(), (QStringList{"ant", "bat", "cat", "dog", "egg"}));
+    }
+
     void theOrderRuleDecidesTheJudgement_data()
     {
         QTest::addColumn<QStringList>("words");

@@ -1,7 +1,9 @@
 #include "ClickLabel.h"
 #include "CrossPuzzle.h"
 #include "PuzzleSeeds.h"
+#include "TableEntry.h"
 #include "UiKit.h"
+#include "frmMenu.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +71,26 @@ QString Num(double v) { return QString::number(v, 'g', 6); }
 
 const QColor kWhite(255, 255, 255);
 const QColor kLightRed(255, 0, 0);
+
+// Notes whether a window of a given name ever came to the screen.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(const char* name) : name_(QString::fromLatin1(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == name_)
+            shown = true;
+        return false;
+    }
+    bool shown = false;
+
+private:
+    QString name_;
+};
 
 } // namespace
 
@@ -364,6 +386,44 @@ private slots:
         QCOMPARE(Drive().Text(ArrayName("lblWord", 16)), second.placed[second.clueOrder[1]].text);
         QCOMPARE(&Drive().Find<QLabel>(Square({1, 1})), corner);
         QCOMPARE(fx->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
+    }
+
+    void aListWithNoWordThatFitsSaysSoAndGoesBackToTheMenu()
+    {
+        fx->SetList({"incomprehensibilities"}); // 21 letters: the grid has 16 a line
+        frmMenu menu(fx->state, fx->platform, MakeActivityTable());
+        menu.show();
+        Drive().Attach(&menu);
+        ShowWatch watch("frmCross");
+        Drive().Click(ArrayName("cmdChoice", 9));
+
+        QCOMPARE(Events(), (QStringList{"randomize", "msgbox \"Cross Words\" info ok -> ok"}));
+        QCOMPARE(fx->fake.dialogs.texts.last(),
+                 QStringLiteral("None of the words in this list fit in the puzzle: "
+                                "a word can have at most 16 letters."));
+        QVERIFY(!watch.shown);
+        QVERIFY(menu.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(w->objectName() != "frmCross", "the Cross Words window is left behind");
+
+        // Words that fit are played as ever, the long one left out.
+        const QStringList words{"incomprehensibilities", "cat"};
+        fx->SetList(words);
+        Drive().Click(ArrayName("cmdChoice", 9));
+        QCOMPARE(Events(), QStringList{"randomize"});
+        QVERIFY(watch.shown);
+        QVERIFY(!menu.isVisible());
+        QWidget* cross = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmCross")
+                cross = w;
+        QVERIFY(cross);
+        Drive().Attach(cross);
+        QVERIFY(Drive().Visible(ArrayName("lblWord", 16)));
+        QCOMPARE(Drive().Text(ArrayName("lblWord", 16)), QStringLiteral("CAT"));
+        QVERIFY(!Drive().Visible(ArrayName("lblWord", 17)));
+        delete cross;
     }
 
     void printsTheBlankShapeAndTheWordsInColumnsOfFive()

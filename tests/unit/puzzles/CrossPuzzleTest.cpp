@@ -47,7 +47,7 @@ std::string CrossFault(const CrossPuzzle& p, const QStringList& words)
         const std::string at = " (word " + std::to_string(k) + ")";
         if (w.across + w.down != 1 || w.across < 0 || w.down < 0)
             return "direction flags" + at;
-        if (w.length != w.text.size() || w.completed != 0)
+        if (w.length != w.text.size() || w.completed)
             return "length or completed flag" + at;
         if (!unused.removeOne(w.text))
             return "text is not an unused list word" + at;
@@ -215,8 +215,8 @@ TEST(CrossPuzzle, ReadsTheSharedList)
 TEST(CrossPuzzle, PlaceCrossWordWritesFromTheStartCell)
 {
     CrossGrid grid{};
-    PlaceCrossWord(CrossWord{"DOG", 14, 16, 0, 1, 3, 0}, grid);
-    PlaceCrossWord(CrossWord{"ROAD", 16, 12, 1, 0, 4, 0}, grid);
+    PlaceCrossWord(CrossWord{"DOG", 14, 16, 0, 1, 3, false}, grid);
+    PlaceCrossWord(CrossWord{"ROAD", 16, 12, 1, 0, 4, false}, grid);
     EXPECT_EQ(grid[14][16], 'D');
     EXPECT_EQ(grid[15][16], 'O');
     EXPECT_EQ(grid[16][16], 'G');

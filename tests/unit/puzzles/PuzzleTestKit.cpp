@@ -1,5 +1,7 @@
 #include "PuzzleTestKit.h"
 
+#include <stdexcept>
+
 namespace lexaroo::testing {
 
 std::vector<NamedList> PropertyLists()
@@ -105,6 +107,71 @@ QString DescribeFind(const FindPuzzle& puzzle, int draws)
         lines << row;
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+CrossPuzzle CrossWithEveryWord(const QStringList& words)
+{
+    for (std::uint32_t seed = 1; seed < 5000; ++seed) {
+        MtRandom random(seed);
+        CrossPuzzle puzzle = BuildCrossPuzzle(random, words);
+        if (puzzle.placedCount == words.size())
+            return puzzle;
+    }
+    throw std::runtime_error("no seed places every word");
+}
+
+FindPuzzle FindWithEveryWord(const QStringList& words)
+{
+    for (std::uint32_t seed = 1; seed < 5000; ++seed) {
+        MtRandom random(seed);
+        FindPuzzle puzzle = BuildPuzzle(random, words);
+        if (puzzle.placedCount == words.size())
+            return puzzle;
+    }
+    throw std::runtime_error("no seed hides every word");
+}
+
+int CrossNumber(const CrossPuzzle& puzzle, const QString& text)
+{
+    for (int k = 1; k <= puzzle.placedCount; ++k)
+        if (puzzle.placed[k].text == text)
+            return k;
+    return 0;
+}
+
+int CrossPosition(const CrossPuzzle& puzzle, const QString& text)
+{
+    for (int s = 1; s <= puzzle.placedCount; ++s)
+        if (puzzle.placed[puzzle.clueOrder[s]].text == text)
+            return s;
+    return 0;
+}
+
+std::vector<GridCell> CrossCells(const CrossPuzzle& puzzle, const QString& text)
+{
+    std::vector<GridCell> cells;
+    if (const int k = CrossNumber(puzzle, text)) {
+        const CrossWord& w = puzzle.placed[k];
+        for (int i = 0; i < w.length; ++i)
+            cells.push_back({w.startRow + i * w.down, w.startCol + i * w.across});
+    }
+    return cells;
+}
+
+int FindSlotOf(const FindPuzzle& puzzle, const QString& text)
+{
+    for (int k = 1; k <= puzzle.placedCount; ++k)
+        if (puzzle.hidden[k].text == text)
+            return k;
+    return 0;
+}
+
+std::vector<GridCell> FindCells(const FindSlot& slot)
+{
+    std::vector<GridCell> cells;
+    for (int i = 0; i < slot.text.size(); ++i)
+        cells.push_back({slot.startRow + i * slot.rowStep, slot.startCol + i * slot.colStep});
+    return cells;
 }
 
 } // namespace lexaroo::testing

@@ -1,11 +1,21 @@
 #pragma once
 #include "CrossPuzzle.h"
 #include "FindPuzzle.h"
+#include "GridCell.h"
 #include "Random.h"
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <vector>
+
+namespace lexaroo {
+// How a failed check shows a square.
+inline void PrintTo(const GridCell& cell, std::ostream* out)
+{
+    *out << "(" << cell.row << ", " << cell.col << ")";
+}
+} // namespace lexaroo
 
 namespace lexaroo::testing {
 
@@ -39,5 +49,20 @@ CrossGrid CrossLetters(const CrossPuzzle& puzzle);
 // table and the grid ("." where no word lies in Cross Words).
 QString DescribeCross(const CrossPuzzle& puzzle, int draws);
 QString DescribeFind(const FindPuzzle& puzzle, int draws);
+
+// Small puzzles to play on: what the builders make of `words` with the
+// first seed (counting from 1) that places every one of them.
+CrossPuzzle CrossWithEveryWord(const QStringList& words);
+FindPuzzle FindWithEveryWord(const QStringList& words);
+
+// The placed-word number of a word (upper case), 0 when it is not placed.
+int CrossNumber(const CrossPuzzle& puzzle, const QString& text);
+// The list position (clueOrder) of a placed word.
+int CrossPosition(const CrossPuzzle& puzzle, const QString& text);
+// A placed word's squares, first letter to last.
+std::vector<GridCell> CrossCells(const CrossPuzzle& puzzle, const QString& text);
+// The hidden-word slot of a word, 0 when it is not hidden.
+int FindSlotOf(const FindPuzzle& puzzle, const QString& text);
+std::vector<GridCell> FindCells(const FindSlot& slot);
 
 } // namespace lexaroo::testing
