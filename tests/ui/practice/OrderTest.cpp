@@ -13,10 +13,9 @@ using namespace lexaroo;
 using namespace lexaroo::fakes;
 using namespace lexaroo::uitest;
 
-class OrderTest : public QObject {
+class OrderTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
 
     // The list; unless `shuffled`, the game's random order keeps the words
@@ -81,15 +80,12 @@ class OrderTest : public QObject {
             drive->Click(ArrayName("lblNo", k));
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<GameFixture>();
         drive = &f->drive;
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensWithUpToTenWordsInPlay_data()
     {
         QTest::addColumn<int>("listSize");

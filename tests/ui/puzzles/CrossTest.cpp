@@ -94,23 +94,22 @@ private:
 
 } // namespace
 
-class CrossTest : public QObject {
+class CrossTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> fx;
     QStringList openingEvents;
 
     // Opens the window on `words` with the draws of `seed`, and returns the
     // puzzle it shows.
     CrossPuzzle Open(const QStringList& words, std::uint32_t seed)
     {
-        openingEvents = OpenSeeded(*fx, 9, words, seed);
+        openingEvents = OpenSeeded(*f, 9, words, seed);
         MtRandom twin(seed);
         return BuildCrossPuzzle(twin, words);
     }
 
-    WindowDriver& Drive() { return fx->drive; }
-    QStringList Events() { return fx->drive.Events(); }
+    WindowDriver& Drive() { return f->drive; }
+    QStringList Events() { return f->drive.Events(); }
     static QString Square(const Cell& c) { return ArrayName("lblLetter", (c.row - 1) * 16 + c.col); }
     QString Text(const Cell& c) { return Drive().Text(Square(c)); }
     QColor Colour(const Cell& c) { return Background(Drive().Find<QLabel>(Square(c))); }
@@ -133,16 +132,12 @@ class CrossTest : public QObject {
     void Backspace() { Drive().Key(Qt::Key_Backspace); }
 
 private slots:
-    void init() { fx = std::make_unique<GameFixture>(); }
-
-    void cleanup() { fx.reset(); }
-
     void opensWithTheWordsOnTheGridAndTheirList()
     {
         const CrossPuzzle p = Open(kWords, 1);
         QCOMPARE(openingEvents, QStringList{"randomize"});
-        QCOMPARE(fx->Window()->windowTitle(), QStringLiteral("Cross Words, List Name: G2LIST3"));
-        QCOMPARE(fx->Window()->size(), QSize(Twips(9480), Twips(6810)));
+        QCOMPARE(f->Window()->windowTitle(), QStringLiteral("Cross Words, List Name: G2LIST3"));
+        QCOMPARE(f->Window()->size(), QSize(Twips(9480), Twips(6810)));
         // The block of squares is centred in the backdrop.
         QCOMPARE(Drive().Find<QLabel>(Square({1, 1})).geometry(),
                  QRect(Twips(308), Twips(428), Twips(375), Twips(375)));
@@ -351,7 +346,7 @@ private slots:
         const std::uint32_t seed = SeedWhere(words, [](const CrossPuzzle& p) { return p.placedCount == 2; });
         QVERIFY(seed);
         const CrossPuzzle p = Open(words, seed);
-        QSignalSpy ended(fx->Window(), &ActivityWindow::ended);
+        QSignalSpy ended(f->Window(), &ActivityWindow::ended);
         Drive().Click("cmdExit");
 
         Reveal(p, 1);
@@ -385,20 +380,20 @@ private slots:
                 QCOMPARE(Drive().Visible(Square({row, col})), second.cellState[row][col] != kCrossOutside);
         QCOMPARE(Drive().Text(ArrayName("lblWord", 16)), second.placed[second.clueOrder[1]].text);
         QCOMPARE(&Drive().Find<QLabel>(Square({1, 1})), corner);
-        QCOMPARE(fx->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
+        QCOMPARE(f->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
     }
 
     void aListWithNoWordThatFitsSaysSoAndGoesBackToTheMenu()
     {
-        fx->SetList({"incomprehensibilities"}); // 21 letters: the grid has 16 a line
-        frmMenu menu(fx->state, fx->platform, MakeActivityTable());
+        f->SetList({"incomprehensibilities"}); // 21 letters: the grid has 16 a line
+        frmMenu menu(f->state, f->platform, MakeActivityTable());
         menu.show();
         Drive().Attach(&menu);
         ShowWatch watch("frmCross");
         Drive().Click(ArrayName("cmdChoice", 9));
 
         QCOMPARE(Events(), (QStringList{"randomize", "msgbox \"Cross Words\" info ok -> ok"}));
-        QCOMPARE(fx->fake.dialogs.texts.last(),
+        QCOMPARE(f->fake.dialogs.texts.last(),
                  QStringLiteral("None of the words in this list fit in the puzzle: "
                                 "a word can have at most 16 letters."));
         QVERIFY(!watch.shown);
@@ -409,7 +404,7 @@ private slots:
 
         // Words that fit are played as ever, the long one left out.
         const QStringList words{"incomprehensibilities", "cat"};
-        fx->SetList(words);
+        f->SetList(words);
         Drive().Click(ArrayName("cmdChoice", 9));
         QCOMPARE(Events(), QStringList{"randomize"});
         QVERIFY(watch.shown);
@@ -436,7 +431,7 @@ private slots:
         Events();
 
         Drive().Click("cmdPrint");
-        QCOMPARE(fx->fake.dialogs.texts.last(), QStringLiteral("Make sure printer is on-line and ready."));
+        QCOMPARE(f->fake.dialogs.texts.last(), QStringLiteral("Make sure printer is on-line and ready."));
         QStringList expected{
             "msgbox \"Print Puzzle\" info okcancel -> ok",
             "printer begin Lexaroo Cross Words G2LIST3",
@@ -461,7 +456,7 @@ private slots:
             }
         }
         expected << "printer at 100 850" << "printer text \"Words in Puzzle:\"" << "printer text \"\"";
-        const double line = fx->fake.printer.LineHeight();
+        const double line = f->fake.printer.LineHeight();
         const double top = 850 + 2 * line;
         for (int s = 1; s <= p.placedCount; ++s) {
             const int column = (s - 1) / 5, inColumn = (s - 1) % 5;
@@ -475,16 +470,16 @@ private slots:
     void printCancelledOrFailingLeavesThePuzzlePlayable()
     {
         const CrossPuzzle p = Open(kWords, 1);
-        fx->fake.dialogs.answers = {MsgAnswer::Cancel};
+        f->fake.dialogs.answers = {MsgAnswer::Cancel};
         Drive().Click("cmdPrint");
         QCOMPARE(Events(), QStringList{"msgbox \"Print Puzzle\" info okcancel -> cancel"});
 
-        fx->fake.printer.failBegin = QStringLiteral("The printer could not be started.");
+        f->fake.printer.failBegin = QStringLiteral("The printer could not be started.");
         Drive().Click("cmdPrint");
         QCOMPARE(Events(), (QStringList{"msgbox \"Print Puzzle\" info okcancel -> ok",
                                         "printer begin Lexaroo Cross Words G2LIST3",
                                         "msgbox \"Print Puzzle\" exclamation ok -> ok"}));
-        QCOMPARE(fx->fake.dialogs.texts.last(), QStringLiteral("The printer could not be started."));
+        QCOMPARE(f->fake.dialogs.texts.last(), QStringLiteral("The printer could not be started."));
 
         Click(Cells(p.placed[1])[0]);
         QCOMPARE(Events(), QStringList{"sound xding.wav nowait"});

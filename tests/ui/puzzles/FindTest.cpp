@@ -35,23 +35,22 @@ QVector<Cell> Cells(const FindSlot& s)
 
 } // namespace
 
-class FindTest : public QObject {
+class FindTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> fx;
     QStringList openingEvents;
 
     // Opens the window on `words` with the draws of `seed`, and returns the
     // puzzle it shows.
     FindPuzzle Open(const QStringList& words, std::uint32_t seed = 1)
     {
-        openingEvents = OpenSeeded(*fx, 8, words, seed);
+        openingEvents = OpenSeeded(*f, 8, words, seed);
         MtRandom twin(seed);
         return BuildPuzzle(twin, words);
     }
 
-    WindowDriver& Drive() { return fx->drive; }
-    QStringList Events() { return fx->drive.Events(); }
+    WindowDriver& Drive() { return f->drive; }
+    QStringList Events() { return f->drive.Events(); }
     static QString Name(const Cell& c) { return ArrayName("lblLetter", (c.row - 1) * 16 + c.col); }
     void Click(const Cell& c) { Drive().Click(Name(c)); }
     QColor Colour(const Cell& c) { return Background(Drive().Find<QLabel>(Name(c))); }
@@ -71,16 +70,12 @@ class FindTest : public QObject {
     }
 
 private slots:
-    void init() { fx = std::make_unique<GameFixture>(); }
-
-    void cleanup() { fx.reset(); }
-
     void opensWithTheLettersAndTheWordsToFind()
     {
         const FindPuzzle p = Open(kWords);
         QCOMPARE(openingEvents, QStringList{"randomize"});
-        QCOMPARE(fx->Window()->windowTitle(), QStringLiteral("Find a Word, List Name: G2LIST3"));
-        QCOMPARE(fx->Window()->size(), QSize(Twips(7695), Twips(6945)));
+        QCOMPARE(f->Window()->windowTitle(), QStringLiteral("Find a Word, List Name: G2LIST3"));
+        QCOMPARE(f->Window()->size(), QSize(Twips(7695), Twips(6945)));
         QCOMPARE(Drive().Find<QLabel>(Name({1, 1})).geometry(),
                  QRect(Twips(330), Twips(330), Twips(252), Twips(252)));
         for (int row = 1; row <= 16; ++row)
@@ -229,14 +224,14 @@ private slots:
         ExpectColour(Cells(p.hidden[2]), kWhite);
         QCOMPARE(EntryColour(1), kWhite);
         QCOMPARE(&Drive().Find<QLabel>(Name({1, 1})), corner);
-        QCOMPARE(fx->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
+        QCOMPARE(f->Window()->findChildren<ClickLabel*>(QRegularExpression("^lblLetter")).size(), 256);
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Stop"));
     }
 
     void afterStopTheListStillRevealsAndTheLastRevealCloses()
     {
         const FindPuzzle p = Open({"cat", "dog"}, 3);
-        QSignalSpy ended(fx->Window(), &ActivityWindow::ended);
+        QSignalSpy ended(f->Window(), &ActivityWindow::ended);
         Click(Cells(p.hidden[1])[0]);
         Drive().Click("cmdExit");
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Exit"));
@@ -265,7 +260,7 @@ private slots:
         QCOMPARE(Events(), QStringList{"sound xuhoh.wav wait"});
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Stop"));
 
-        QSignalSpy ended(fx->Window(), &ActivityWindow::ended);
+        QSignalSpy ended(f->Window(), &ActivityWindow::ended);
         Drive().Click("cmdExit");
         QCOMPARE(ended.count(), 0);
         Drive().Click("cmdExit");
@@ -276,7 +271,7 @@ private slots:
     {
         const FindPuzzle p = Open(kWords);
         Drive().Click(ArrayName("lblWord", 1)); // found words print like the others
-        fx->fake.dialogs.answers = {MsgAnswer::Cancel};
+        f->fake.dialogs.answers = {MsgAnswer::Cancel};
         Drive().Click("cmdPrint");
         QCOMPARE(Events(), (QStringList{"sound xchimes.wav wait",
                                         "msgbox \"Print Puzzle\" info okcancel -> cancel"}));
@@ -293,7 +288,7 @@ private slots:
             "printer at 100 167",
             "printer text \"Puzzle:\"",
         };
-        const double line = fx->fake.printer.LineHeight();
+        const double line = f->fake.printer.LineHeight();
         for (int row = 1; row <= 16; ++row) {
             QString letters;
             for (int col = 1; col <= 16; ++col)
