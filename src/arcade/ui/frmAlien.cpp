@@ -47,7 +47,7 @@ QLabel* MakeLetterBox(QWidget* parent, const QString& name, int left, int top)
 } // namespace
 
 frmAlien::frmAlien(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ScoredGameWindow(state, platform, info, parent)
+    : ScoredGameWindow(state, platform, info, ScoredGame::AlienReturn, parent)
 {
     BuildWindow();
     OpenGame();
@@ -95,7 +95,7 @@ void frmAlien::BuildWindow()
     MakeLetterTiles(kBlue);
     tiles->PlaceRows(1080, 3720, 14, 480, 600);
 
-    Line1 = MakeLine(this, QStringLiteral("Line1"), 120, 4920, 8520, 4920, QBColor(14), 3);
+    MakeLine(this, QStringLiteral("Line1"), 120, 4920, 8520, 4920, QBColor(14), 3);
     BuildPanel();
 }
 
@@ -140,8 +140,6 @@ void frmAlien::PresentWord()
     imgShip->show();
     masked_ = MaskedWord(run_.Word(), 0);
     ShowWord(masked_);
-    wrongGuesses_ = 0;
-    lettersRevealed_ = 0;
 }
 
 // Keys go to the window itself, so no button waits for an Enter meant for
@@ -152,52 +150,45 @@ void frmAlien::LetterEntry(int tile, int typedChar)
 {
     // A finished word, a lost ship and a letter already guessed take no
     // guess, and say nothing.
-    ClickLabel* guessed = tiles->lblLetter[tile];
-    if (wrongGuesses_ >= kMaxWrong || !Accepting() || guessed->isHidden())
+    const EntryResult guess = run_.Enter(tile, typedChar);
+    if (guess.verdict == EntryResult::Verdict::Ignored)
         return;
-    run_.Attempt();
+    ClickLabel* guessed = tiles->lblLetter[tile];
     lblDisplay->setText(guessed->text());
     lblDisplay->show();
     lblDisplay->repaint();
     guessed->hide();
     Pause(platform_, 0.5);
 
-    const QString& word = run_.Word();
-    const bool inWord = std::any_of(word.begin(), word.end(), [&](QChar c) {
-        return LetterMatches(c, tile, typedChar, state_.ListCase, CaseRule::CaseBlind);
-    });
-    if (inWord)
-        RightLetter(tile, typedChar);
+    if (guess.verdict == EntryResult::Verdict::Right)
+        RightLetter(guess);
     else
-        WrongLetter(FoldCode(guessed->text().at(0).unicode()));
+        WrongLetter(FoldCode(guessed->text().at(0).unicode()), guess.end);
 }
 
-void frmAlien::RightLetter(int tile, int typedChar)
+void frmAlien::RightLetter(const EntryResult& guess)
 {
     PlaySoundData(platform_, sndRaise_, kSoundNoWait);
     RiseToShip();
     lblDisplay->hide();
     PlaceDisplay(kDisplayHome);
 
+    // Every place the letter stands is uncovered, a ding each.
     const QString& word = run_.Word();
-    for (int k = 0; k < word.size(); ++k) {
-        if (!LetterMatches(word[k], tile, typedChar, state_.ListCase, CaseRule::CaseBlind))
-            continue;
+    for (int k : guess.uncovered) {
         masked_[k] = word[k];
-        ++lettersRevealed_;
         ShowWord(masked_);
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
+        PlaySoundData(platform_, effects_.ding, kSoundNoWait);
     }
-    if (lettersRevealed_ < run_.WordLength())
+    if (guess.end != WordEnd::Made)
         return;
 
     platform_.sound.PlayFile(state_.AppFolder + QStringLiteral("xmusic.wav"));
     FlyAway();
-    PlaySoundData(platform_, sndTada_, kSoundWait);
-    WordDoneWithPoints(10);
+    WordMade();
 }
 
-void frmAlien::WrongLetter(int code)
+void frmAlien::WrongLetter(int code, WordEnd end)
 {
     linLaser->show();
     linLaser->repaint();
@@ -209,20 +200,19 @@ void frmAlien::WrongLetter(int code)
     linLaser->hide();
     imgLaser->hide();
 
-    // Wrong letters show in capitals, or small for a list of small letters.
+    // Wrong letters show in capitals, or small for a list of small letters,
+    // each in the next free box.
     const int shown = (state_.ListCase == 1 && code >= 'A' && code <= 'Z') ? code + 32 : code;
-    QLabel* box = lblGuess[wrongGuesses_];
+    QLabel* box = lblGuess[run_.Play().Penalties() - 1];
     box->setText(QString(QChar(shown)));
     box->repaint();
-    ++wrongGuesses_;
-    if (wrongGuesses_ < kMaxWrong)
+    if (end != WordEnd::Missed)
         return;
 
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
+    PlaySoundData(platform_, effects_.uhoh, kSoundWait);
     imgShip->hide();
-    run_.Miss();
     ShowWord(run_.Word());
-    WordDoneWithPoints(0);
+    WordDone();
 }
 
 void frmAlien::RiseToShip()

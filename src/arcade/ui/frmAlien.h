@@ -23,7 +23,7 @@ public:
              QWidget* parent = nullptr);
 
     // Wrong letters that lose the ship, one box each.
-    static constexpr int kMaxWrong = 5;
+    static constexpr int kMaxWrong = RulesOf(ScoredGame::AlienReturn).missAt;
 
 private:
     void BuildWindow();
@@ -33,8 +33,8 @@ private:
     QWidget* FirstControl() override;
     void LetterEntry(int tile, int typedChar) override;
 
-    void RightLetter(int tile, int typedChar);
-    void WrongLetter(int code);
+    void RightLetter(const EntryResult& guess);
+    void WrongLetter(int code, WordEnd end);
     void RiseToShip();
     void FlyAway();
     void PlaceShip(int top);
@@ -48,10 +48,7 @@ private:
     QSvgWidget* imgLaser = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QLabel*, kMaxWrong> lblGuess{};
-    LineShape* Line1 = nullptr;
 
-    int wrongGuesses_ = 0;    // wrong letters on the current word; the next free box
-    int lettersRevealed_ = 0; // positions of the word uncovered so far
     int shipTop_ = 0;         // where the ship and the guessed letter are now, in twips
     int displayTop_ = 0;
     QString masked_;          // the word as shown: "*" where still hidden

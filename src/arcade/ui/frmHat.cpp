@@ -6,7 +6,6 @@
 #include "Pictures.h"
 #include "Shapes.h"
 #include "UiKit.h"
-#include "WordList.h"
 #include "WordMask.h"
 
 #include <QFrame>
@@ -38,7 +37,7 @@ QFrame* MakeBlock(QWidget* parent, const QString& name, const QColor& fill, int 
 } // namespace
 
 frmHat::frmHat(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ScoredGameWindow(state, platform, info, parent)
+    : ScoredGameWindow(state, platform, info, ScoredGame::MagicHat, parent)
 {
     BuildWindow();
     OpenGame();
@@ -59,9 +58,9 @@ void frmHat::BuildHat()
 {
     // The hat stands upside down, its brim on top; the band runs across the
     // top of the crown.
-    Shape2 = MakeBlock(this, QStringLiteral("Shape2"), kHatGrey, 840, 2640, 2295, 255);
-    Shape1 = MakeBlock(this, QStringLiteral("Shape1"), kHatGrey, 1080, 2880, 1815, 1545);
-    Shape3 = MakeBlock(this, QStringLiteral("Shape3"), kBand, 1080, 2880, 1815, 375);
+    MakeBlock(this, QStringLiteral("Shape2"), kHatGrey, 840, 2640, 2295, 255);
+    MakeBlock(this, QStringLiteral("Shape1"), kHatGrey, 1080, 2880, 1815, 1545);
+    MakeBlock(this, QStringLiteral("Shape3"), kBand, 1080, 2880, 1815, 375);
 
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 120, 720, 495, 495);
     lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
@@ -150,10 +149,7 @@ void frmHat::Opened()
 void frmHat::PresentWord()
 {
     lblWord->hide();
-    recording_ = LoadSoundFile(state_, PronunciationPath(state_, run_.Word()));
-    noRecording_ = state_.SoundMissing == 1;
-    penalties_ = -1;
-    letterPosition_ = 1;
+    sound_ = LoadWordSound(state_, run_.Word());
     cmdFlash->setEnabled(true);
 }
 
@@ -161,27 +157,21 @@ QWidget* frmHat::FirstControl() { return cmdFlash; }
 
 void frmHat::FlashWordClick()
 {
-    run_.Attempt();
-    // Looking can never lose the word.
-    if (penalties_ >= 2)
+    // The first look is free, later ones cost; a look can never lose the
+    // word, and after one the word is spelled again from its start.
+    if (!run_.Look())
         return;
-    ++penalties_; // the first look is free
     const QString& word = run_.Word();
     lblWord->hide();
     Puff();
     ShowWord(word);
-    if (state_.HatSayWord == 1) {
-        if (noRecording_)
-            Pause(platform_, 0.5);
-        else
-            PlaySoundData(platform_, recording_, kSoundWait);
-    }
+    // A word without a recording stays a moment longer instead.
+    if (state_.HatSayWord == 1)
+        SayWord(platform_, sound_);
     flash_->FlashPause();
     lblWord->hide();
     Puff();
     ShowWord(MaskedWord(word, 0));
-    // A new look means spelling the word again from its start.
-    letterPosition_ = 1;
 }
 
 void frmHat::Puff()
@@ -195,16 +185,6 @@ void frmHat::Puff()
     for (QWidget* cloud : shpCloud)
         cloud->hide();
     repaint();
-}
-
-void frmHat::LetterEntry(int tile, int typedChar)
-{
-    if (penalties_ == -1 || penalties_ >= 3 || !Accepting())
-        return;
-    if (SpellNextLetter(tile, typedChar, penalties_))
-        return;
-    if (++penalties_ >= 3)
-        MissWord(penalties_);
 }
 
 void frmHat::ShowMade(int letters) { ShowWord(MaskedWord(run_.Word(), letters)); }

@@ -4,7 +4,6 @@
 
 #include <array>
 
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -31,7 +30,6 @@ private:
     void Opened() override;
     void PresentWord() override;
     QWidget* FirstControl() override;
-    void LetterEntry(int tile, int typedChar) override;
     void WordFinishing() override;
     void ShowMade(int letters) override;
     void FlashWordClick();
@@ -39,9 +37,6 @@ private:
     void SayWordClick(int index);
     void ShowWord(const QString& text);
 
-    QFrame* Shape1 = nullptr; // the crown
-    QFrame* Shape2 = nullptr; // the brim
-    QFrame* Shape3 = nullptr; // the band
     std::array<QWidget*, 5> shpCloud{};
     QLabel* lblWord = nullptr;
     FlashPanel* flash_ = nullptr;
@@ -49,10 +44,7 @@ private:
     QGroupBox* Frame4 = nullptr;
     std::array<QRadioButton*, 2> optSay{};
 
-    SoundImage recording_;
-    bool noRecording_ = false; // SoundMissing as the word's recording was read
-    int penalties_ = -1;       // -1: not flashed yet; else extra looks + wrong letters
-
+    WordSound sound_;
     SoundImage sndPoof_;
 };
 

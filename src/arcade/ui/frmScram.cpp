@@ -31,7 +31,8 @@ const QColor kFrameCaption(128, 0, 0);
 } // namespace
 
 frmScram::frmScram(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ScoredGameWindow(state, platform, info, parent), Timer1(platform.clock.NewTimer())
+    : ScoredGameWindow(state, platform, info, ScoredGame::ScrambledWord, parent),
+      Timer1(platform.clock.NewTimer())
 {
     Timer1->OnTimeout([this] { Timer1Tick(); });
     BuildWindow();
@@ -51,7 +52,7 @@ void frmScram::BuildWindow()
     // Clear of the pan's handle, which passes its lower right corner.
     MakePicture(this, ArrayName(QStringLiteral("Image4"), 1),
                 PicturePath(QStringLiteral("scram-shakers")), 2400, 120, 780, 840);
-    Line1 = MakeLine(this, QStringLiteral("Line1"), 3960, 120, 3960, 6120, QBColor(0), 3);
+    MakeLine(this, QStringLiteral("Line1"), 3960, 120, 3960, 6120, QBColor(0), 3);
 
     BuildPan();
 
@@ -127,12 +128,7 @@ void frmScram::LoadEffects()
     sndCook_ = LoadEffect(state_, QStringLiteral("xcook.wav"));
 }
 
-void frmScram::PresentWord()
-{
-    misses_ = 0;
-    letterPosition_ = 1;
-    FillPan();
-}
+void frmScram::PresentWord() { FillPan(); }
 
 // After serving, keys go to the window itself: no button is left waiting
 // for an Enter meant for the word.
@@ -189,9 +185,9 @@ void frmScram::PanClick()
     ShowScrambled(ScrambleWord(platform_.random, run_.Word()).scrambled);
     ShowAnswer(QString());
     lblWord->show();
-
-    misses_ = 0;
-    letterPosition_ = 1;
+    // While the letters cook, entries are ignored without a sound; from now
+    // on they are judged, and a slip on the first or second letter gives
+    // that letter away.
     ServeWord();
 }
 
@@ -213,31 +209,6 @@ void frmScram::ShowAnswer(const QString& text)
 {
     lblWord->setText(text);
     lblWord->repaint();
-}
-
-void frmScram::LetterEntry(int tile, int typedChar)
-{
-    // While the letters cook, and once the word is over, entries are
-    // ignored without a sound.
-    if (misses_ >= 3 || !Accepting())
-        return;
-    run_.Attempt();
-    if (SpellNextLetter(tile, typedChar, misses_))
-        return;
-    // A slip on the first or second letter gives that letter away; later
-    // the same letter is awaited again.
-    if (letterPosition_ <= 2) {
-        ShowMade(letterPosition_);
-        ++letterPosition_;
-    }
-    if (++misses_ >= 3) {
-        MissWord(misses_);
-        return;
-    }
-    // The letter given away was the last of a short word: nothing is left
-    // to enter, so the word is made, with the misses it took.
-    if (letterPosition_ > run_.WordLength())
-        WordMade(misses_);
 }
 
 void frmScram::ShowMade(int letters) { ShowAnswer(run_.Word().left(letters)); }

@@ -34,7 +34,6 @@ private:
     void PresentWord() override;
     bool ServesAtOnce() const override { return false; }
     QWidget* FirstControl() override;
-    void LetterEntry(int tile, int typedChar) override;
     void GameEnding() override;
     bool PreviewKey(QKeyEvent* event) override;
 
@@ -47,7 +46,6 @@ private:
     void ShowMade(int letters) override;
     int LettersOnPan() const;
 
-    LineShape* Line1 = nullptr;
     LineShape* linHand = nullptr;
     RoundShape* shpPan = nullptr;
     QFrame* picPan = nullptr;
@@ -56,8 +54,6 @@ private:
     QLabel* lblScram = nullptr;
     QLabel* lblWord = nullptr;
     std::unique_ptr<Timer> Timer1;
-
-    int misses_ = 0;         // wrong entries on the current word, 0..3
 
     SoundImage sndCook_;
 };

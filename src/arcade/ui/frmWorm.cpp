@@ -24,7 +24,7 @@ constexpr double kPopUpSeconds = 0.2;
 } // namespace
 
 frmWorm::frmWorm(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ScoredGameWindow(state, platform, info, parent)
+    : ScoredGameWindow(state, platform, info, ScoredGame::WordWorm, parent)
 {
     BuildWindow();
     OpenGame();
@@ -96,17 +96,14 @@ void frmWorm::PresentWord()
 {
     field_.Clear();
     picField->repaint();
-    penalties_ = 0;
-    letterPosition_ = 1;
     const QString& word = run_.Word();
     const int length = run_.WordLength();
     if (length > kLongestFieldWord) {
         // Its letters and the worm would not fit in the field: the word is
         // shown and missed at once.
         ServeWord();
-        run_.Attempt();
-        penalties_ = 3;
-        MissWord(penalties_);
+        run_.MissUnplayable();
+        MissWord();
         return;
     }
 
@@ -122,7 +119,7 @@ void frmWorm::PresentWord()
         else
             field_.PutHead(cell);
         picField->DrawCells({cell});
-        PlaySoundData(platform_, sndDing_, kSoundWait);
+        PlaySoundData(platform_, effects_.ding, kSoundWait);
     });
     cmdFlash->setEnabled(true);
     ServeWord();
@@ -132,7 +129,7 @@ QWidget* frmWorm::FirstControl() { return picField; }
 
 void frmWorm::FieldKey(int key)
 {
-    if (!Accepting())
+    if (!run_.Play().InPlay())
         return;
     // Any key counts as acting on the word.
     run_.Attempt();
@@ -144,15 +141,15 @@ void frmWorm::FieldKey(int key)
     case Qt::Key_Down: rows = 1; break;
     default: return;
     }
-    const QString& word = run_.Word();
     const Cell from = field_.Head();
-    switch (field_.Step(rows, columns, word[letterPosition_ - 1].unicode())) {
+    const WormStep step = field_.Step(rows, columns, run_.Play().Awaited().unicode());
+    switch (step) {
     case WormStep::Edge:
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
+        PlaySoundData(platform_, effects_.ding, kSoundNoWait);
         return;
     case WormStep::Moved:
         picField->DrawCells({from, field_.Head()});
-        PlaySoundData(platform_, sndDing_, kSoundNoWait);
+        PlaySoundData(platform_, effects_.ding, kSoundNoWait);
         return;
     case WormStep::Crossed:
         picField->DrawCells({from, field_.Head()});
@@ -160,25 +157,23 @@ void frmWorm::FieldKey(int key)
         return;
     case WormStep::Ate:
         picField->DrawCells({from, field_.Head()});
-        LetterMade(sndEat_, penalties_);
-        return;
+        [[fallthrough]];
     case WormStep::Refused:
-        PlaySoundData(platform_, sndUhoh_, kSoundWait);
-        if (++penalties_ >= 3)
-            MissWord(penalties_);
+        // The letter met was the one awaited, eaten with a munch, or it is
+        // refused with the uh-oh and the worm stays.
+        ShowEntry(run_.EnterJudged(step == WormStep::Ate), sndEat_);
         return;
     }
 }
 
 void frmWorm::FlashWordClick()
 {
-    run_.Attempt();
-    // Looking can never lose the word.
-    if (penalties_ < 2) {
-        ++penalties_; // every look costs, the first one too
+    // Every look costs, the first one too, but a look can never lose the
+    // word; the letters eaten stay uncovered.
+    if (run_.Look()) {
         ShowWord(run_.Word());
         flash_->FlashPause();
-        ShowMade(letterPosition_ - 1);
+        ShowMade(run_.Play().LettersMade());
     }
     picField->setFocus();
 }

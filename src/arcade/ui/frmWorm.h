@@ -41,7 +41,6 @@ private:
     QPushButton* cmdFlash = nullptr;
 
     WormField field_;
-    int penalties_ = 0;  // looks + wrong letters
 
     SoundImage sndEat_;
     SoundImage sndOuch_;

@@ -3,7 +3,6 @@
 #include "LetterTiles.h"
 #include "Looks.h"
 #include "UiKit.h"
-#include "WordList.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -14,7 +13,7 @@
 namespace lexaroo {
 
 frmBee::frmBee(GameState& state, Platform& platform, const ActivityInfo& info, QWidget* parent)
-    : ScoredGameWindow(state, platform, info, parent)
+    : ScoredGameWindow(state, platform, info, ScoredGame::SpellingBee, parent)
 {
     BuildWindow();
     OpenGame();
@@ -90,10 +89,7 @@ void frmBee::Opened()
 void frmBee::PresentWord()
 {
     ShowWord(QString());
-    recording_ = LoadSoundFile(state_, PronunciationPath(state_, run_.Word()));
-    noRecording_ = state_.SoundMissing == 1;
-    tries_ = -1;
-    letterPosition_ = 1;
+    sound_ = LoadWordSound(state_, run_.Word());
     cmdFlash->setEnabled(true);
 }
 
@@ -101,29 +97,15 @@ QWidget* frmBee::FirstControl() { return cmdFlash; }
 
 void frmBee::SayWordClick()
 {
-    run_.Attempt();
-    if (tries_ >= 2)
+    // Every press counts as saying the word, even one refused once two
+    // tries are spent. Hearing it again means spelling it from the start.
+    if (!run_.Look())
         return;
-    ++tries_;
-    if (state_.BeeShowWord == 1 || noRecording_)
+    // A word without a recording is shown while the silence stands in.
+    if (state_.BeeShowWord == 1 || sound_.missing)
         ShowWord(run_.Word());
-    if (noRecording_)
-        Pause(platform_, 0.5);
-    else
-        PlaySoundData(platform_, recording_, kSoundWait);
-    // Hearing the word again means spelling it again from the start.
+    SayWord(platform_, sound_);
     ShowWord(QString());
-    letterPosition_ = 1;
-}
-
-void frmBee::LetterEntry(int tile, int typedChar)
-{
-    if (tries_ == -1 || tries_ >= 3 || !Accepting() || letterPosition_ > run_.WordLength())
-        return;
-    if (SpellNextLetter(tile, typedChar, tries_))
-        return;
-    if (++tries_ >= 3)
-        MissWord(tries_);
 }
 
 void frmBee::ShowMade(int letters) { ShowWord(run_.Word().left(letters)); }

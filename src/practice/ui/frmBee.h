@@ -26,7 +26,6 @@ private:
     void Opened() override;
     void PresentWord() override;
     QWidget* FirstControl() override;
-    void LetterEntry(int tile, int typedChar) override;
     void WordFinishing() override;
     void ShowMade(int letters) override;
     void SayWordClick();
@@ -41,9 +40,7 @@ private:
     std::array<QRadioButton*, 2> optShow{};
     QLabel* Label2 = nullptr;
 
-    SoundImage recording_;
-    bool noRecording_ = false; // SoundMissing as the word's recording was read
-    int tries_ = -1;           // -1: not yet said; else tries spent, 0..3
+    WordSound sound_;
 };
 
 } // namespace lexaroo

@@ -3,7 +3,6 @@
 #include "ClickLabel.h"
 #include "Looks.h"
 #include "UiKit.h"
-#include "WordList.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -87,12 +86,10 @@ void frmRevue::BuildWindow()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceTwips(Frame1, 0, 2760, 2295, 855);
     LookPanel(Frame1, QBColor(12), QBColor(14));
-    const QFont buttonFont = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    cmdSay = MakeButton(Frame1, QStringLiteral("cmdSay"), QStringLiteral("S&ay"), 120, 240, 1005, 495);
-    cmdSpell = MakeButton(Frame1, QStringLiteral("cmdSpell"), QStringLiteral("S&pell"), 1200, 240,
-                          1005, 495);
-    cmdSay->setFont(buttonFont);
-    cmdSpell->setFont(buttonFont);
+    cmdSay = MakeBoldButton(Frame1, QStringLiteral("cmdSay"), QStringLiteral("S&ay"), 120, 240,
+                            1005, 495);
+cmdSpell = MakeBoldButton(Frame1, QStringLiteral("cmdSpell"), QStringLiteral("S&pell"), 1200,
+                              240, 1005, 495);
     connect(cmdSay, &QPushButton::clicked, this, &frmRevue::SayClick);
     connect(cmdSpell, &QPushButton::clicked, this, &frmRevue::SpellClick);
 
@@ -112,16 +109,15 @@ void frmRevue::BuildWindow()
 void frmRevue::ShowReviewWord(int i)
 {
     const QString& word = state_.Words[i];
-    wordSound_ = LoadSoundFile(state_, PronunciationPath(state_, word));
-    noRecording_ = state_.SoundMissing == 1;
+    wordSound_ = LoadWordSound(state_, word);
     for (QLabel* box : lblLetter)
         box->clear();
     // A word too long for the boxes (only a hand-made list file can hold
     // one) shows as much of it as fits.
     shown_ = word.left(kBoxes);
-    const int L = static_cast<int>(shown_.size());
-    firstBox_ = kMiddleBox - L / 2;
-    for (int k = 0; k < L; ++k)
+    const int length = static_cast<int>(shown_.size());
+    firstBox_ = kMiddleBox - length / 2;
+    for (int k = 0; k < length; ++k)
         lblLetter[firstBox_ + k]->setText(shown_.mid(k, 1));
 }
 
@@ -141,10 +137,8 @@ void frmRevue::PreviousClick()
 
 void frmRevue::SayClick()
 {
-    if (noRecording_)
-        Pause(platform_, 0.5);
-    else
-        PlaySoundData(platform_, wordSound_, kSoundWait);
+    // A word without a recording is a half-second silence.
+    SayWord(platform_, wordSound_);
     cmdNext->setFocus();
 }
 

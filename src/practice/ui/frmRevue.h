@@ -49,8 +49,7 @@ private:
     int wordNumber_ = 0;
     QString shown_;  // what the boxes hold: the word, at most kBoxes characters
     int firstBox_ = 0;
-    SoundImage wordSound_;
-    bool noRecording_ = false; // SoundMissing as the word's recording was read
+    WordSound wordSound_;
 };
 
 } // namespace lexaroo

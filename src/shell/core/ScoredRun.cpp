@@ -14,7 +14,9 @@ void ScoredRun::Open(Random& random)
     state_.WordsMissed = 0;
     state_.ScorePoints = 0;
     attempted_ = false;
+    finished_ = false;
     word_.clear();
+    play_.Present(word_);
 }
 
 bool ScoredRun::NextWord()
@@ -25,31 +27,70 @@ bool ScoredRun::NextWord()
         return false;
     }
     word_ = state_.Words[ListIndex()];
+    play_.Present(word_);
     attempted_ = false;
+    finished_ = false;
     return true;
 }
 
 void ScoredRun::Attempt()
 {
+    if (play_.InPlay())
+        Acted();
+}
+
+void ScoredRun::Acted()
+{
     attempted_ = true;
-    if (state_.WordsTried >= 1)
-        state_.WordStatus[ListIndex()] = 1;
+    state_.WordStatus[ListIndex()] = 1;
 }
 
-void ScoredRun::Miss()
+bool ScoredRun::Look()
 {
-    ++state_.WordsMissed;
-    state_.WordStatus[ListIndex()] = -1;
+    Attempt();
+    return play_.Look();
 }
 
-void ScoredRun::FinishWithPenalties(int penalties)
+EntryResult ScoredRun::Enter(int tile, int typedChar)
 {
-    state_.ScorePoints = static_cast<std::int16_t>(AddWordPoints(state_.ScorePoints, penalties));
+    return Taken(play_.Enter(tile, typedChar, state_.ListCase));
 }
 
-void ScoredRun::FinishWithPoints(int points)
+EntryResult ScoredRun::EnterJudged(bool right)
 {
-    state_.ScorePoints = static_cast<std::int16_t>(state_.ScorePoints + points);
+    return Taken(play_.EnterJudged(right));
+}
+
+EntryResult ScoredRun::Taken(EntryResult result)
+{
+    if (result.verdict != EntryResult::Verdict::Ignored)
+        Acted();
+    return result;
+}
+
+void ScoredRun::MissUnplayable()
+{
+    Attempt();
+    play_.MissUnplayable();
+}
+
+std::optional<WordOutcome> ScoredRun::FinishWord()
+{
+    const WordEnd end = play_.End();
+    if (end == WordEnd::None || finished_)
+        return std::nullopt;
+    finished_ = true;
+    const bool made = end == WordEnd::Made;
+    if (!made) {
+        ++state_.WordsMissed;
+        state_.WordStatus[ListIndex()] = -1;
+    }
+    const int before = state_.ScorePoints;
+    if (play_.Rules().points == WordPoints::PenaltyRule)
+        state_.ScorePoints = static_cast<std::int16_t>(AddWordPoints(before, play_.Penalties()));
+    else if (made)
+        state_.ScorePoints = static_cast<std::int16_t>(before + 10);
+    return WordOutcome{word_, ListIndex(), play_.Penalties(), made, state_.ScorePoints - before};
 }
 
 int ScoredRun::ScoreBarPercent() const
@@ -59,6 +100,7 @@ int ScoredRun::ScoreBarPercent() const
 
 void ScoredRun::Stop()
 {
+    play_.Abandon();
     if (!attempted_ && state_.WordsTried > 0)
         --state_.WordsTried;
     attempted_ = true; // a second Stop takes nothing more back

@@ -15,16 +15,20 @@
 namespace lexaroo {
 
 ScoredGameWindow::ScoredGameWindow(GameState& state, Platform& platform, ActivityInfo info,
-                                   QWidget* parent)
-    : ActivityWindow(state, platform, std::move(info), parent), run_(state)
+                                   ScoredGame game, QWidget* parent)
+    : ActivityWindow(state, platform, std::move(info), parent), run_(state, RulesOf(game))
 {
+}
+
+void ScoredGameWindow::OnWordFinished(std::function<void(const WordOutcome&)> hook)
+{
+    wordFinished_ = std::move(hook);
 }
 
 void ScoredGameWindow::MakeNextWordButton(int left, int top, int width, int height)
 {
-    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Next Word"), left, top, width,
-                       height);
-    cmdOK->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("&Next Word"), left, top,
+                           width, height);
     cmdOK->hide();
     connect(cmdOK, &QPushButton::clicked, this, &ScoredGameWindow::NextWordClick);
 }
@@ -121,16 +125,13 @@ void ScoredGameWindow::OpenGame()
         state_.WordStatus[i] = 0;
     if (tiles)
         tiles->ShowListCase(state_.ListCase);
-    sndDing_ = LoadEffect(state_, QStringLiteral("xding.wav"));
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
+    effects_ = LoadEffectSounds(state_);
     LoadEffects();
     SetActivityCaption();
     lblLeft->setText(QString::number(state_.WordCount));
     pnlScore->setValue(0);
     // Centring comes with the window's first show.
     run_.Open(platform_.random);
-    accepting_ = false;
     Opened();
 }
 
@@ -157,60 +158,58 @@ void ScoredGameWindow::NextWord()
 void ScoredGameWindow::ServeWord()
 {
     lblLeft->setText(QString::number(run_.WordsLeft()));
-    accepting_ = true;
+    run_.PutInPlay();
     if (QWidget* first = FirstControl())
         first->setFocus();
 }
 
-void ScoredGameWindow::WordDone(int penalties)
+void ScoredGameWindow::WordDone()
 {
-    EndWord([&] { run_.FinishWithPenalties(penalties); });
-}
-
-void ScoredGameWindow::WordDoneWithPoints(int points)
-{
-    EndWord([&] { run_.FinishWithPoints(points); });
-}
-
-void ScoredGameWindow::EndWord(const std::function<void()>& addPoints)
-{
-    accepting_ = false;
     WordFinishing();
-    addPoints();
+    const std::optional<WordOutcome> outcome = run_.FinishWord();
     pnlScore->setValue(run_.ScoreBarPercent());
     cmdOK->show();
     cmdOK->setFocus();
+    if (outcome && wordFinished_)
+        wordFinished_(*outcome);
 }
 
-bool ScoredGameWindow::SpellNextLetter(int tile, int typedChar, int penalties)
+void ScoredGameWindow::LetterEntry(int tile, int typedChar)
 {
-    if (!LetterMatches(run_.Word()[letterPosition_ - 1], tile, typedChar, state_.ListCase)) {
-        PlaySoundData(platform_, sndUhoh_, kSoundWait);
-        return false;
+    ShowEntry(run_.Enter(tile, typedChar), effects_.ding);
+}
+
+void ScoredGameWindow::ShowEntry(const EntryResult& entry, const SoundImage& rightSound)
+{
+    switch (entry.verdict) {
+    case EntryResult::Verdict::Ignored:
+        return;
+    case EntryResult::Verdict::Right:
+        ShowMade(entry.lettersMade);
+        PlaySoundData(platform_, rightSound, kSoundNoWait);
+        break;
+    case EntryResult::Verdict::Wrong:
+        PlaySoundData(platform_, effects_.uhoh, kSoundWait);
+        if (entry.givenAway)
+            ShowMade(entry.lettersMade);
+        break;
     }
-    LetterMade(sndDing_, penalties);
-    return true;
+    if (entry.end == WordEnd::Made)
+        WordMade();
+    else if (entry.end == WordEnd::Missed)
+        MissWord();
 }
 
-void ScoredGameWindow::LetterMade(const SoundImage& sound, int penalties)
+void ScoredGameWindow::WordMade()
 {
-    ShowMade(letterPosition_);
-    PlaySoundData(platform_, sound, kSoundNoWait);
-    if (++letterPosition_ > run_.WordLength())
-        WordMade(penalties);
+    PlaySoundData(platform_, effects_.tada, kSoundWait);
+    WordDone();
 }
 
-void ScoredGameWindow::WordMade(int penalties)
+void ScoredGameWindow::MissWord()
 {
-    PlaySoundData(platform_, sndTada_, kSoundWait);
-    WordDone(penalties);
-}
-
-void ScoredGameWindow::MissWord(int penalties)
-{
-    run_.Miss();
     ShowMade(run_.WordLength());
-    WordDone(penalties);
+    WordDone();
 }
 
 void ScoredGameWindow::NextWordClick()
@@ -225,7 +224,6 @@ void ScoredGameWindow::StopClick()
         return;
     stopped_ = true;
     GameEnding();
-    accepting_ = false;
     // The results screen comes up over the menu only once this window has
     // gone; closing it afterwards brings the menu back.
     hide();

@@ -27,8 +27,14 @@ class PercentBar;
 // hooks below.
 class ScoredGameWindow : public ActivityWindow {
     Q_OBJECT
+public:
+    // Each finished word's outcome is handed to `hook`, once the word is
+    // scored.
+    void OnWordFinished(std::function<void(const WordOutcome&)> hook);
+
 protected:
-    ScoredGameWindow(GameState& state, Platform& platform, ActivityInfo info,
+    // The game's rules for a word come from its row in the rules table.
+    ScoredGameWindow(GameState& state, Platform& platform, ActivityInfo info, ScoredGame game,
                      QWidget* parent = nullptr);
 
     // The shared parts, made where the game's layout puts them (twips).
@@ -59,21 +65,22 @@ protected:
     void OpenGame();
 
     // --- hooks ---
-    // Reads the game's own effect sounds (opening); "xding.wav", "xuhoh.wav"
-    // and "xtada.wav", which every game plays, are read by the frame.
+    // Reads the game's own effect sounds (opening); the shared set, which
+    // every game plays from, is read by the frame.
     virtual void LoadEffects() {}
     // Extra opening steps, after the shared ones (settings shown, scene).
     virtual void Opened() {}
-    // Sets up the scene for the new word `run_.Word()` and resets the
-    // game's per-word counters.
+    // Sets up the scene for the new word `run_.Word()` (the run keeps the
+    // word's letter position, looks and penalties).
     virtual void PresentWord() = 0;
     // A game that first prepares the word (cooking it) serves it later
     // itself with ServeWord; the rest serve it at once.
     virtual bool ServesAtOnce() const { return true; }
     // The control the child uses first on a word.
     virtual QWidget* FirstControl() = 0;
-    // A letter entry for tile `index` (games with tiles).
-    virtual void LetterEntry(int /*index*/, int /*typedChar*/) {}
+    // A letter entry for tile `tile` (games with tiles). By default the run
+    // judges it and ShowEntry shows what became of it.
+    virtual void LetterEntry(int tile, int typedChar);
     // What the game stops when a word is finished (its own buttons).
     virtual void WordFinishing() {}
     // What the game silences when it ends (its timers).
@@ -83,33 +90,27 @@ protected:
     virtual void ShowMade(int /*letters*/) {}
 
     // --- the run ---
-    // Words Left shown, play accepted, the focus to FirstControl.
+    // Words Left shown, the word put in play, the focus to FirstControl.
     void ServeWord();
-    bool Accepting() const { return accepting_; }
-    // The word ends with the penalty rule, or with points of the game's own.
-    void WordDone(int penalties);
-    void WordDoneWithPoints(int points);
+    // The word is over (made or missed): the game stops its own controls,
+    // the run scores the word, the score bar follows, Next Word waits, and
+    // the word's outcome is handed on.
+    void WordDone();
     void StopClick();
 
     // --- making the word letter by letter, from letter 1 ---
-    // Judges a letter entry against the letter awaited, by the case-aware
-    // rule. A right one is made (below) with a ding; a wrong one plays the
-    // uh-oh to its end and costs what the game says. The caller makes sure a
-    // letter is awaited. Returns whether the entry was right.
-    bool SpellNextLetter(int tile, int typedChar, int penalties);
-    // The letter awaited is made: shown, `sound` started, and the next one
-    // awaited; after the last letter the word is made.
-    void LetterMade(const SoundImage& sound, int penalties);
+    // Shows what became of a letter entered in turn: a right letter made
+    // with `rightSound` started; a wrong one with the uh-oh to its end, and
+    // the letter shown when it was given away; then the word made or missed
+    // when the entry ended it.
+    void ShowEntry(const EntryResult& entry, const SoundImage& rightSound);
     // The word is made: "xtada.wav" to its end, then WordDone.
-    void WordMade(int penalties);
-    // The word is missed: counted so, shown whole, then WordDone.
-    void MissWord(int penalties);
+    void WordMade();
+    // The word is missed: shown whole, then WordDone.
+    void MissWord();
 
-    // 1-based position of the letter awaited.
-    int letterPosition_ = 1;
-    SoundImage sndDing_;
-    SoundImage sndUhoh_;
-    SoundImage sndTada_;
+    // "xding.wav", "xuhoh.wav", "xtada.wav" and "xchimes.wav".
+    EffectSounds effects_;
 
     bool PreviewKey(QKeyEvent* event) override;
     bool CanClose() override;
@@ -127,9 +128,8 @@ protected:
 private:
     void NextWord();
     void NextWordClick();
-    void EndWord(const std::function<void()>& addPoints);
 
-    bool accepting_ = false;
+    std::function<void(const WordOutcome&)> wordFinished_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -59,9 +59,8 @@ frmResults::frmResults(const GameState& state, const QString& caption, QWidget* 
     MakeCells(QStringLiteral("lblRight"), layout.rightCells, GridWords(state, 1, right));
     MakeCells(QStringLiteral("lblWrong"), layout.wrongCells, GridWords(state, -1, wrong));
 
-    auto* cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4200,
-                             layout.cmdOkTop, 972, 492);
-    cmdOK->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    auto* cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4200,
+                                 layout.cmdOkTop, 972, 492);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -3,6 +3,7 @@
 // or miss it.
 #include "GameFixture.h"
 #include "PercentBar.h"
+#include "ScoredGameWindow.h"
 #include "TableEntry.h"
 #include "WormLayout.h"
 
@@ -249,6 +250,27 @@ private slots:
         QCOMPARE(ScoreBar(), 70);
         QCOMPARE(f->state.WordStatus[1], 1);
         QCOMPARE(f->state.WordStatus[2], 1);
+    }
+
+    void eachFinishedWordIsHandedOnOnce_data() { Games(); }
+    void eachFinishedWordIsHandedOnOnce()
+    {
+        Start({"cat", "dog", "pig"});
+        f->Open(game);
+        auto* window = qobject_cast<ScoredGameWindow*>(f->Window());
+        QVERIFY(window);
+        QList<WordOutcome> outcomes;
+        window->OnWordFinished([&](const WordOutcome& outcome) { outcomes << outcome; });
+        play->make(*f, QStringLiteral("cat"), 1);
+        QCOMPARE(outcomes.size(), 1);
+        NextWord();
+        play->miss(*f, QStringLiteral("dog"));
+        NextWord();
+        // Stop on the untouched third word hands nothing on.
+        QVERIFY(f->EndsOnResults([&] { Stop(); }).shown);
+        const WordOutcome made{"cat", 1, 1, true, play->penaltyRule ? 7 : 10};
+        const WordOutcome missed{"dog", 2, play->penaltyRule ? 3 : 5, false, 0};
+        QCOMPARE(outcomes, (QList<WordOutcome>{made, missed}));
     }
 };
 
