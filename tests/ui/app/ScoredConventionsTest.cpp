@@ -107,10 +107,9 @@ const std::map<int, Player>& Players()
 
 } // namespace
 
-class ScoredConventionsTest : public QObject {
+class ScoredConventionsTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     int game = 0;
     const Player* play = nullptr;
 
@@ -131,15 +130,12 @@ class ScoredConventionsTest : public QObject {
         QFETCH(int, game);
         this->game = game;
         play = &Players().at(game);
-        f = std::make_unique<GameFixture>();
         f->SetList(words);
         if (play->layOut)
             play->layOut(*f);
     }
 
 private slots:
-    void cleanup() { f.reset(); }
-
     void stopBeforeActingCountsNoWord_data() { Games(); }
     void stopBeforeActingCountsNoWord()
     {

@@ -52,10 +52,9 @@ const QStringList kWrongGuess{"pause 0.5", "sound xblast.wav wait", "pause 1"};
 const QStringList kShipLeaves{"sound file xmusic.wav", "animate 39", "sound xtada.wav wait"};
 } // namespace
 
-class AlienTest : public QObject {
+class AlienTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
     fakes::FakePlatform* fake = nullptr;
 
@@ -82,16 +81,13 @@ class AlienTest : public QObject {
                && Control("imgShip").geometry() == Design(1800, 600, 5175, 2295);
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<GameFixture>();
         drive = &f->drive;
         fake = &f->fake;
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensWithTheShipHomeAndTheWordHidden()
     {
         Open({"book", "dog"});

@@ -11,10 +11,9 @@
 using namespace lexaroo;
 using namespace lexaroo::uitest;
 
-class HatTest : public QObject {
+class HatTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     ActivityWindow* hat = nullptr;
 
     void SetList(const QStringList& words, const QStringList& unrecorded = {})
@@ -41,9 +40,6 @@ class HatTest : public QObject {
     QString Scene() { return QStringLiteral("%1 %2").arg(WordShown() ? Word() : "-").arg(CloudsShown()); }
 
 private slots:
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void opensWithTheWordInTheHat()
     {
         SetList({"cat", "dog"});

@@ -18,10 +18,9 @@ QString Sorted(QString s)
 }
 } // namespace
 
-class ScramTest : public QObject {
+class ScramTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
     fakes::FakePlatform* fake = nullptr;
 
@@ -52,16 +51,13 @@ class ScramTest : public QObject {
         return letters;
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<GameFixture>();
         drive = &f->drive;
         fake = &f->fake;
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensWithTheFirstWordCooking()
     {
         SetList({"cat", "dog", "fish"});

@@ -11,10 +11,9 @@
 using namespace lexaroo;
 using namespace lexaroo::uitest;
 
-class WormTest : public QObject {
+class WormTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     ActivityWindow* worm = nullptr;
 
     void SetList(const QStringList& words) { f->SetList(words); }
@@ -80,9 +79,6 @@ class WormTest : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<GameFixture>(); }
-    void cleanup() { f.reset(); }
-
     void theLettersPopUpOneByOneThenTheWorm()
     {
         SetList({"cat", "dog"});

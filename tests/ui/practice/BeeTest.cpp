@@ -15,10 +15,9 @@
 using namespace lexaroo;
 using namespace lexaroo::uitest;
 
-class BeeTest : public QObject {
+class BeeTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     QPointer<ActivityWindow> bee;
 
     void SetList(const QStringList& words, const QStringList& unrecorded = {})
@@ -42,15 +41,12 @@ class BeeTest : public QObject {
     void Type(const QString& text) { f->drive.Type(text); }
     ResultsSeen EndsOnResults(const std::function<void()>& action) { return f->EndsOnResults(action); }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<GameFixture>();
         f->state.BeeShowWord = 0;
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensReadyForTheFirstWord()
     {
         SetList({"cat", "dog", "fish"});

@@ -13,10 +13,9 @@ using namespace lexaroo;
 using namespace lexaroo::fakes;
 using namespace lexaroo::uitest;
 
-class ReviewTest : public QObject {
+class ReviewTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
 
     void Open() { f->Open(10); }
@@ -67,15 +66,12 @@ class ReviewTest : public QObject {
         return lit;
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<GameFixture>();
         drive = &f->drive;
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensOnTheFirstWord()
     {
         f->SetList({"cat", "dog"});
