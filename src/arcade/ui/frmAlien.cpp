@@ -202,7 +202,7 @@ void frmAlien::WrongLetter(int code, WordEnd end)
 
     // Wrong letters show in capitals, or small for a list of small letters,
     // each in the next free box.
-    const int shown = (state_.ListCase == 1 && code >= 'A' && code <= 'Z') ? code + 32 : code;
+    const int shown = (state_.ListCase == kLowerCaseOnly && code >= 'A' && code <= 'Z') ? code + 32 : code;
     QLabel* box = lblGuess[run_.Play().Penalties() - 1];
     box->setText(QString(QChar(shown)));
     box->repaint();

@@ -7,6 +7,18 @@ namespace lexaroo {
 
 constexpr int kMaxWords = 30;
 
+// Values of ListCase: the letter cases the list's words use. A lower-case
+// letter adds kLowerCaseOnly, a capital adds kUpperCaseOnly.
+constexpr std::int16_t kNoLetters = 0;
+constexpr std::int16_t kLowerCaseOnly = 1;
+constexpr std::int16_t kUpperCaseOnly = 2;
+constexpr std::int16_t kBothCases = 3;
+
+// Values of BuiltInCase: a built-in list is loaded in lower case, or as
+// stored (in capitals).
+constexpr std::int16_t kBuiltInLower = 1;
+constexpr std::int16_t kBuiltInAsStored = 2;
+
 // The one program-wide state: the current list, the user's settings and the
 // results of the last scored game. Windows exchange data only through it.
 // Arrays are indexed 1..30; index 0 is unused.
@@ -17,10 +29,10 @@ struct GameState {
     QString ListName;
     QString ListFolder;     // ends in a separator, or empty
     std::int16_t ListSaved = 0;
-    std::int16_t ListCase = 0; // 0 none, 1 lower only, 2 upper only, 3 both
+    std::int16_t ListCase = kNoLetters; // which letter cases the words use
 
     // Settings, kept in the settings file.
-    std::int16_t BuiltInCase = 1;
+    std::int16_t BuiltInCase = kBuiltInLower;
     std::int16_t BuiltInGrade = 4;
     std::int16_t BuiltInList = 1;
     std::int16_t BeeShowWord = 1;

@@ -1,5 +1,7 @@
 #include "LetterRules.h"
 
+#include "GameState.h"
+
 namespace lexaroo {
 
 QChar TileCaption(int tile, int listCase)
@@ -10,7 +12,7 @@ QChar TileCaption(int tile, int listCase)
         return QLatin1Char('-');
     if (tile < 0 || tile > 25)
         return {};
-    return QChar((listCase == 1 ? 'a' : 'A') + tile);
+    return QChar((listCase == kLowerCaseOnly ? 'a' : 'A') + tile);
 }
 
 int TileForKey(int code)
@@ -50,7 +52,7 @@ int FoldCode(int code) { return code > 96 ? code - 32 : code; }
 
 bool LetterMatches(QChar expected, int tile, int typedChar, int listCase, CaseRule rule)
 {
-    const bool exactCase = rule == CaseRule::CaseAware && listCase == 3 && typedChar != 0;
+    const bool exactCase = rule == CaseRule::CaseAware && listCase == kBothCases && typedChar != 0;
     const int entered = exactCase ? typedChar : FoldCode(TileCaption(tile, listCase).unicode());
     const int wanted = exactCase ? expected.unicode() : FoldCode(expected.unicode());
     return entered != 0 && entered == wanted;

@@ -23,7 +23,7 @@ struct Setting {
 // In file order. The ranges are those the windows can show; anything else
 // means the file was damaged or written by something else.
 constexpr Setting kSettings[] = {
-    {&GameState::BuiltInCase, 1, 2},
+    {&GameState::BuiltInCase, kBuiltInLower, kBuiltInAsStored},
     {&GameState::BuiltInGrade, 0, 6},
     {&GameState::BuiltInList, 1, 10},
     {&GameState::BeeShowWord, 0, 1},

@@ -38,7 +38,7 @@ std::int16_t ComputeListCase(const GameState& state)
                 upper = true;
         }
     }
-    return static_cast<std::int16_t>((lower ? 1 : 0) + (upper ? 2 : 0));
+    return static_cast<std::int16_t>((lower ? kLowerCaseOnly : 0) + (upper ? kUpperCaseOnly : 0));
 }
 
 QString PronunciationFileName(const QString& word)

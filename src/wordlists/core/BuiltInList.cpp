@@ -74,7 +74,7 @@ bool LoadBuiltInList(GameState& state, QString* error)
         if (!IsBuiltInWord(field.toStdString()))
             return fail(QStringLiteral("the file is damaged (word %1 of the list)").arg(k));
         words[k] = QString::fromLatin1(field);
-        if (state.BuiltInCase == 1)
+        if (state.BuiltInCase == kBuiltInLower)
             words[k] = words[k].toLower();
     }
     for (int k = 1; k <= kBuiltInWordsPerList; ++k)

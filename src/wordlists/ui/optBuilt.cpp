@@ -34,9 +34,9 @@ optBuilt::optBuilt(GameState& state, Platform& platform, QWidget* parent)
     frame3->setObjectName(QStringLiteral("Frame3"));
     PlaceTwips(frame3, 120, 120, 1215, 900);
     optUC_[1] = AddOption(frame3, QStringLiteral("optUC"), QStringLiteral("Lower"), 120, 300,
-                          state_.BuiltInCase, 1);
+                          state_.BuiltInCase, kBuiltInLower);
     optUC_[2] = AddOption(frame3, QStringLiteral("optUC"), QStringLiteral("Upper"), 120,
-                          300 + kOptionHeight, state_.BuiltInCase, 2);
+                          300 + kOptionHeight, state_.BuiltInCase, kBuiltInAsStored);
 
     auto* frame2 = new QGroupBox(QStringLiteral("Grade Level"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -54,7 +54,7 @@ optBuilt::optBuilt(GameState& state, Platform& platform, QWidget* parent)
         optList_[l] = AddOption(frame1, QStringLiteral("optList"), QStringLiteral("List %1").arg(l),
                                 120, 300 + kOptionHeight * (l - 1), state_.BuiltInList, l);
 
-    if (caseIndex >= 1 && caseIndex <= 2)
+    if (caseIndex == kBuiltInLower || caseIndex == kBuiltInAsStored)
         optUC_[caseIndex]->setChecked(true);
     if (gradeIndex >= 0 && gradeIndex <= 6)
         optGrade_[gradeIndex]->setChecked(true);
