@@ -91,7 +91,7 @@ std::vector<GridCell> FindPlay::MarkFound(int k)
         looks_[cell.row][cell.col] = Look::Found;
         cells.push_back(cell);
     }
-    --puzzle_.wordsRemaining;
+    --puzzle_.wordsLeft;
     selection_.Clear();
     return cells;
 }

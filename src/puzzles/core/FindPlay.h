@@ -68,7 +68,7 @@ public:
     // them. The selection must have been cleared first.
     std::vector<GridCell> MarkFound(int k);
     bool Found(int k) const { return puzzle_.hidden[k].found; }
-    int WordsRemaining() const { return puzzle_.wordsRemaining; }
+    int WordsLeft() const { return puzzle_.wordsLeft; }
 
 private:
     FindPuzzle puzzle_;

@@ -38,7 +38,7 @@ public:
         }
         puzzle_.placedCount = slot - 1;
         Fill();
-        puzzle_.wordsRemaining = puzzle_.placedCount;
+        puzzle_.wordsLeft = puzzle_.placedCount;
         return std::move(puzzle_);
     }
 

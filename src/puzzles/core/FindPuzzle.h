@@ -31,7 +31,7 @@ struct FindPuzzle {
     std::array<std::array<QChar, kFindSize + 1>, kFindSize + 1> grid{};
     std::array<FindSlot, kFindMaxWords + 1> hidden{}; // hidden-word slots 1..placedCount, in placement order
     int placedCount = 0;
-    int wordsRemaining = 0;
+    int wordsLeft = 0;
 };
 
 // Hides up to 20 of the first 30 list words, in shuffled order, and fills

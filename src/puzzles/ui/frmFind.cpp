@@ -161,7 +161,7 @@ void frmFind::MarkFound(int k)
         PaintCell(cell);
         Cell(cell)->repaint();
     }
-    if (play_.WordsRemaining() == 0)
+    if (play_.WordsLeft() == 0)
         ExitClick();
 }
 

@@ -138,7 +138,7 @@ TEST(FindPlay, AWordSelectedFromItsFirstLetterIsFoundOnce)
     play.ClearHighlight();
     EXPECT_EQ(play.MarkFound(dog), cells);
     EXPECT_TRUE(play.Found(dog));
-    EXPECT_EQ(play.WordsRemaining(), 1);
+    EXPECT_EQ(play.WordsLeft(), 1);
     EXPECT_EQ(play.Selection().Count(), 0);
     for (const GridCell& cell : cells)
         EXPECT_EQ(play.LookOf(cell), FindPlay::Look::Found);
@@ -183,7 +183,7 @@ TEST(FindPlay, RevealingTheLastWordLeavesNoneRemaining)
     play.NewPuzzle(FindWithEveryWord({"cat", "dog"}));
     play.MarkFound(1);
     play.MarkFound(2);
-    EXPECT_EQ(play.WordsRemaining(), 0);
+    EXPECT_EQ(play.WordsLeft(), 0);
 
     // A new puzzle: every cell plain, nothing found.
     SelectAll(play, {{1, 1}});

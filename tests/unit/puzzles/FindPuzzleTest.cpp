@@ -25,7 +25,7 @@ std::string FindFault(const FindPuzzle& p, const QStringList& words)
 {
     if (p.placedCount < 0 || p.placedCount > kFindMaxWords)
         return "placed count out of range";
-    if (p.wordsRemaining != p.placedCount)
+    if (p.wordsLeft != p.placedCount)
         return "words remaining differs from placed count";
     QStringList unused = Usable(words);
     bool covered[kFindSize + 1][kFindSize + 1] = {};
@@ -153,7 +153,7 @@ TEST(FindPuzzle, NoUsableWordGivesAGridOfRandomCapitals)
         MtRandom random(5);
         const FindPuzzle p = BuildPuzzle(random, words);
         EXPECT_EQ(p.placedCount, 0);
-        EXPECT_EQ(p.wordsRemaining, 0);
+        EXPECT_EQ(p.wordsLeft, 0);
         EXPECT_EQ(FindFault(p, words), "");
     }
 }

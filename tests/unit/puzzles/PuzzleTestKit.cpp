@@ -90,7 +90,7 @@ QString DescribeFind(const FindPuzzle& puzzle, int draws)
 {
     QStringList lines;
     lines << QStringLiteral("draws %1").arg(draws);
-    lines << QStringLiteral("placed %1, words remaining %2").arg(puzzle.placedCount).arg(puzzle.wordsRemaining);
+    lines << QStringLiteral("placed %1, words remaining %2").arg(puzzle.placedCount).arg(puzzle.wordsLeft);
     for (int k = 1; k <= puzzle.placedCount; ++k) {
         const FindSlot& s = puzzle.hidden[k];
         lines << QStringLiteral("%1 %2 %3 %4 %5")
