@@ -1,5 +1,6 @@
 #include "SinkCapture.h"
 
+#include <AL/alc.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,15 @@
 namespace lexaroo::fakes {
 
 bool SoundServerAvailable() { return qEnvironmentVariable("LEXAROO_SOUND_SERVER") == "1"; }
+
+bool DefaultOutputOpens()
+{
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return false;
+    alcCloseDevice(device);
+    return true;
+}
 
 SinkCapture::SinkCapture() = default;
 

@@ -11,6 +11,8 @@ namespace lexaroo::fakes {
 
 // True when scripts/test started the private sound server for this run.
 bool SoundServerAvailable();
+// True when OpenAL Soft can open the default output device.
+bool DefaultOutputOpens();
 
 // Skips a GoogleTest test when there is no private sound server.
 #define REQUIRE_SOUND_SERVER()                                                                   \

@@ -45,7 +45,7 @@ TEST(EffectPlayback, EveryEffectReachesTheSink)
     if (!SoundServerAvailable())
         GTEST_SKIP() << "no private sound server (run through scripts/test)";
     OpenAlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
+    ASSERT_TRUE(DefaultOutputOpens());
     Warm(sound);
     for (const char* name : {"xding.wav", "xuhoh.wav", "xtada.wav", "xchimes.wav", "xpoof.wav",
                              "xcook.wav", "xblast.wav", "xmusic.wav", "xraise.wav", "xeat.wav",
