@@ -4,6 +4,7 @@
 #include "GameState.h"
 #include "OpenAlSound.h"
 #include "Services.h"
+#include "SinkCapture.h"
 #include "TestFiles.h"
 
 #include <AL/al.h>
@@ -24,7 +25,7 @@ static void BM_LoadAndFirstPlay100KB(benchmark::State& st)
     QByteArray image = fakes::MakeToneWav(440, 100000.0 / 2 / 22050, 22050);
     GameState state;
     OpenAlSound sound;
-    const bool device = sound.HasDevice();
+    const bool device = fakes::DefaultOutputOpens();
     int n = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -48,7 +49,7 @@ BENCHMARK(BM_LoadAndFirstPlay100KB)->Unit(benchmark::kMicrosecond);
 static void BM_EventToFirstSample(benchmark::State& st)
 {
     OpenAlSound sound;
-    if (!sound.HasDevice()) {
+    if (!fakes::DefaultOutputOpens()) {
         st.SkipWithError("no sound device");
         return;
     }
@@ -89,7 +90,7 @@ BENCHMARK(BM_EventToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond)
 static void BM_WaitOvershoot(benchmark::State& st)
 {
     OpenAlSound sound;
-    if (!sound.HasDevice()) {
+    if (!fakes::DefaultOutputOpens()) {
         st.SkipWithError("no sound device");
         return;
     }

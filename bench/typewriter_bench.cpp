@@ -7,6 +7,7 @@
 #include "ActivityTable.h"
 #include "FakePlatform.h"
 #include "KeyButton.h"
+#include "KeyData.h"
 #include "UiKit.h"
 #include "WindowBenchMain.h"
 #include "frmType.h"
@@ -36,16 +37,14 @@ public:
     }
 };
 
-// The key that shows the next character: the space bar, or the lit key
-// that is not a Shift.
-QWidget* NextKeyShown(QWidget* window, int next)
+// The key that shows the next character: the space bar, Enter, or its key
+// on the drawn keyboard as the keyboard data names it.
+QWidget* NextKeyShown(QWidget* window, const KeyData& keys, int next)
 {
     if (next == ' ')
         return window->findChild<QWidget*>(QStringLiteral("pnlSpace"));
-    for (KeyButton* key : window->findChildren<KeyButton*>())
-        if (key->IsLit() && key->text() != QLatin1String("Shift"))
-            return key;
-    return nullptr;
+    const int key = next == '\r' ? keys::kEnterKey : HintFor(next, keys, false).key;
+    return window->findChild<QWidget*>(ArrayName(QStringLiteral("cmdKey"), key));
 }
 
 void TypeKey(QWidget* window, int code)
@@ -74,6 +73,7 @@ static void BM_KeyPressToNextKeyPainted(benchmark::State& st)
         state.Words[i + 1] = words[i];
     const QString line = words.join(' ') + '\r';
 
+    const KeyData keys = KeyData::Read(state.AppFolder + QStringLiteral("key5.dat"));
     auto* window = new frmType(state, platform, {QStringLiteral("Typewriter"), 11});
     window->show();
     QApplication::processEvents();
@@ -105,7 +105,7 @@ static void BM_KeyPressToNextKeyPainted(benchmark::State& st)
         ++position;
         if (position == line.size())
             continue; // the line is over: no key is lit
-        QWidget* shown = NextKeyShown(window, line[position].unicode());
+        QWidget* shown = NextKeyShown(window, keys, line[position].unicode());
         if (!shown || counter.paints.value(shown) == before.value(shown)) {
             st.SkipWithError("the next key was not lit and repainted");
             break;

@@ -31,8 +31,6 @@ private:
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Seconds since midnight, with fractions.
-    virtual double TimeOfDay() = 0;
     // Milliseconds since an arbitrary start; wraps like a 32-bit counter.
     virtual std::uint32_t TickCount() = 0;
     // Blocks for the given seconds. Windows keep repainting and timers keep
@@ -44,14 +42,5 @@ public:
     // back, as in Pause, so a child sees the motion and nothing interrupts it.
     virtual void Animate(int steps, double secondsPerStep, const std::function<void(int)>& step) = 0;
 };
-
-// Seconds from `start` to `now`, both times of day; a wait that crosses
-// midnight sees `now` smaller than `start`.
-double ElapsedSinceTimeOfDay(double start, double now);
-
-// Waits until `seconds` have passed on `timeOfDay`, calling `idle` between
-// readings. Correct across midnight. Returns at once for seconds <= 0.
-void WaitElapsed(double seconds, const std::function<double()>& timeOfDay,
-                 const std::function<void()>& idle);
 
 } // namespace lexaroo

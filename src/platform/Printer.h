@@ -22,7 +22,6 @@ public:
     virtual void SetFont(const QString& family, double points, bool bold = false) = 0;
     // The print position: where the next text goes (its top left).
     virtual void SetPos(double x, double y) = 0;
-    virtual double CurrentX() const = 0;
     virtual double CurrentY() const = 0;
     // Prints text at the print position. With newline the position moves to
     // the left edge (x = 0) one line down; without it, x moves past the text.

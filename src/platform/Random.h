@@ -10,20 +10,19 @@ class Random {
 public:
     virtual ~Random() = default;
     virtual double Draw() = 0;
-    // Seeds from the time of day.
+    // Seeds from the system clock, so every call gives a new sequence.
     virtual void Randomize() = 0;
 };
 
 // Whole number in 1..n from one draw: whole part of (n * draw) + 1.
 int PickOneTo(Random& random, int n);
 
-// Mersenne twister; Randomize() seeds from the clock, Seed() for tests.
+// Mersenne twister; Randomize() seeds from the clock, tests give a seed.
 class MtRandom : public Random {
 public:
     explicit MtRandom(std::uint32_t seed = 1) : engine_(seed) {}
     double Draw() override;
     void Randomize() override;
-    void Seed(std::uint32_t seed) { engine_.seed(seed); }
 
 private:
     std::mt19937 engine_;

@@ -15,7 +15,6 @@ public:
     // Stops capturing and writes what was heard into the file; false with a
     // message when the file could not be written (the file is then unchanged).
     virtual bool StopAndSave(QString* error) = 0;
-    virtual bool IsRecording() const = 0;
     // Plays a WAV file and returns when it has finished (at once if the file
     // is missing or cannot be played).
     virtual void PlayToEnd(const QString& path) = 0;

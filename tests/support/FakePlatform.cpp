@@ -145,16 +145,15 @@ void FakeClock::Animate(int steps, double secondsPerStep, const std::function<vo
     Advance(steps * secondsPerStep);
 }
 
+std::uint32_t FakeClock::TickCount()
+{
+    return 1000u + static_cast<std::uint32_t>(std::llround(elapsedMs_));
+}
+
 void FakeClock::MoveTo(double elapsedMs)
 {
-    const double seconds = (elapsedMs - elapsedMs_) / 1000.0;
-    if (seconds <= 0)
-        return;
-    elapsedMs_ = elapsedMs;
-    now_ += seconds;
-    while (now_ >= 86400.0)
-        now_ -= 86400.0;
-    ticks_ += static_cast<std::uint32_t>(std::llround(seconds * 1000));
+    if (elapsedMs > elapsedMs_)
+        elapsedMs_ = elapsedMs;
 }
 
 void FakeClock::Advance(double seconds)

@@ -57,16 +57,17 @@ class FakeClock : public Clock {
 public:
     explicit FakeClock(EventLog& log) : log_(log) {}
     ~FakeClock() override;
-    double TimeOfDay() override { return now_; }
-    std::uint32_t TickCount() override { return ticks_; }
+    // Starts at 1000 and counts the virtual milliseconds since.
+    std::uint32_t TickCount() override;
     void Pause(double seconds) override;
     std::unique_ptr<Timer> NewTimer() override;
     // Every step at once, then the time the motion would have taken.
     void Animate(int steps, double secondsPerStep, const std::function<void(int)>& step) override;
-    // Moves virtual time on (wrapping at midnight), firing the timers that
-    // fall due on the way, and lets posted events run.
+    // Moves virtual time on, firing the timers that fall due on the way, and
+    // lets posted events run.
     void Advance(double seconds);
-    void SetTimeOfDay(double t) { now_ = t; }
+    // Virtual seconds since the clock was made.
+    double Seconds() const { return elapsedMs_ / 1000.0; }
     // Timers made by this clock that are running now.
     int ActiveTimers() const;
     // Called as each pause starts, so a test can look at the window then.
@@ -77,8 +78,6 @@ private:
     void MoveTo(double elapsedMs);
 
     EventLog& log_;
-    double now_ = 12 * 3600.0;
-    std::uint32_t ticks_ = 1000;
     double elapsedMs_ = 0; // virtual milliseconds since the clock was made
     std::vector<FakeTimer*> timers_;
 };
@@ -102,7 +101,8 @@ public:
     explicit FakeRecorder(EventLog& log) : log_(log) {}
     bool StartRecording(const QString& path, QString* error) override;
     bool StopAndSave(QString* error) override;
-    bool IsRecording() const override { return recording_; }
+    // A recording was started and has not been saved yet.
+    bool IsRecording() const { return recording_; }
     void PlayToEnd(const QString& path) override;
 
     QString failStart; // when set, StartRecording fails with this message
@@ -123,7 +123,6 @@ public:
     bool BeginDoc(const QString& documentName, QString* error) override;
     void SetFont(const QString& family, double points, bool bold) override;
     void SetPos(double x, double y) override;
-    double CurrentX() const override { return x_; }
     double CurrentY() const override { return y_; }
     void PrintText(const QString& text, bool newline) override;
     double LineHeight() const override { return points_ / 72.0 * 100.0 * 1.15; }

@@ -1,5 +1,6 @@
 #include "SinkCapture.h"
 
+#include <AL/alc.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,15 @@
 #include <cmath>
 
 namespace lexaroo::fakes {
+
+bool DefaultOutputOpens()
+{
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return false;
+    alcCloseDevice(device);
+    return true;
+}
 
 SinkCapture::SinkCapture() = default;
 

@@ -10,6 +10,9 @@
 
 namespace lexaroo::fakes {
 
+// True when OpenAL Soft can open the default output device.
+bool DefaultOutputOpens();
+
 // Records what reaches the private server's null sink ("out.monitor") with
 // parec, for as long as the object is capturing.
 class SinkCapture {

@@ -20,7 +20,6 @@ public:
 
     bool StartRecording(const QString& path, QString* error) override;
     bool StopAndSave(QString* error) override;
-    bool IsRecording() const override { return capture_ != nullptr; }
     void PlayToEnd(const QString& path) override;
 
 private:

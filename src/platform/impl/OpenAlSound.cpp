@@ -14,6 +14,8 @@ namespace lexaroo {
 
 namespace {
 constexpr size_t kCacheLimit = 48;
+// How often a sound that has played its length is asked whether it stopped.
+constexpr int kStopCheckMs = 5;
 
 std::uint64_t ContentKey(const QByteArray& image)
 {
@@ -113,8 +115,6 @@ bool OpenAlSound::Open()
     return true;
 }
 
-bool OpenAlSound::HasDevice() { return Open(); }
-
 bool OpenAlSound::IsPlaying()
 {
     if (!device_)
@@ -161,16 +161,18 @@ void OpenAlSound::Play(const QByteArray& wavImage, bool wait)
 
 void OpenAlSound::WaitUntilStopped(double seconds)
 {
-    // The source reports stopped once its last samples have been mixed,
-    // which is a period or two before they are heard; the sound cannot have
-    // ended before its own length has passed either. Give up well after its
-    // length so a stalled device can never hang the program.
+    // The sound cannot have been heard to its end before its own length has
+    // passed: sleep through that. A source that started late may still be
+    // mixing its last samples then; look at it every few milliseconds until
+    // it reports stopped. Give up well after its length so a stalled device
+    // can never hang the program.
     QElapsedTimer timer;
     timer.start();
     const qint64 lengthMs = static_cast<qint64>(seconds * 1000);
     const qint64 limitMs = lengthMs + 3000;
-    while ((IsPlaying() || timer.elapsed() < lengthMs) && timer.elapsed() < limitMs)
-        IdleWithoutInput(2);
+    WaitHoldingInput(static_cast<int>(lengthMs));
+    while (IsPlaying() && timer.elapsed() < limitMs)
+        WaitHoldingInput(kStopCheckMs);
     ResumeInput();
 }
 

@@ -60,7 +60,6 @@ public:
     void Stop() override;
     void PlayFile(const QString& path) override;
 
-    bool HasDevice();
     bool IsPlaying();
 
 private:

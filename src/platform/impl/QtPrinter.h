@@ -22,7 +22,6 @@ public:
     bool BeginDoc(const QString& documentName, QString* error) override;
     void SetFont(const QString& family, double points, bool bold) override;
     void SetPos(double x, double y) override;
-    double CurrentX() const override { return x_; }
     double CurrentY() const override { return y_; }
     void PrintText(const QString& text, bool newline) override;
     double LineHeight() const override;

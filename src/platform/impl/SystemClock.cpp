@@ -1,13 +1,14 @@
 #include "SystemClock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
-#include <QTime>
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
+#include <thread>
 
 namespace lexaroo {
 
@@ -28,12 +29,9 @@ public:
 private:
     QTimer timer_;
 };
-} // namespace
 
-double SystemClock::TimeOfDay()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
+int Milliseconds(double seconds) { return static_cast<int>(std::lround(seconds * 1000.0)); }
+} // namespace
 
 std::uint32_t SystemClock::TickCount()
 {
@@ -42,25 +40,43 @@ std::uint32_t SystemClock::TickCount()
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void IdleWithoutInput(int ms)
+void WaitHoldingInput(int ms)
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms);
-    QThread::msleep(static_cast<unsigned long>(ms));
+    if (!QCoreApplication::instance()) {
+        if (ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    if (ms <= 0) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    end.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ResumeInput()
 {
-    // The window system keeps input held during a wait until its next event
-    // arrives, which may be much later (no mouse move, no key). A posted
-    // event wakes the loop so the held input is handled now.
+    // Input that arrived during the wait stays queued by the window system
+    // until the event loop looks at that queue again, which it does only when
+    // woken: with no new event (no mouse move, no key) a held click or close
+    // request would wait indefinitely. Waking the loop has it handled now.
     if (QCoreApplication::instance())
-        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->wakeUp();
 }
 
 void SystemClock::Pause(double seconds)
 {
-    WaitElapsed(seconds, [this] { return TimeOfDay(); }, [] { IdleWithoutInput(2); });
+    const int ms = Milliseconds(seconds);
+    if (ms <= 0)
+        return;
+    WaitHoldingInput(ms);
     ResumeInput();
 }
 
@@ -68,16 +84,16 @@ std::unique_ptr<Timer> SystemClock::NewTimer() { return std::make_unique<QtTimer
 
 void SystemClock::Animate(int steps, double secondsPerStep, const std::function<void(int)>& step)
 {
+    if (steps <= 0)
+        return;
     // Each step is due at a fixed time from the start, so slow repaints do
-    // not stretch the whole motion.
+    // not stretch the whole motion; a late step only gets its repaint.
     QElapsedTimer elapsed;
     elapsed.start();
     for (int k = 1; k <= steps; ++k) {
         step(k);
-        const qint64 due = static_cast<qint64>(k * secondsPerStep * 1000.0);
-        do {
-            IdleWithoutInput(1);
-        } while (elapsed.elapsed() < due);
+        const qint64 due = std::llround(k * secondsPerStep * 1000.0);
+        WaitHoldingInput(static_cast<int>(due - elapsed.elapsed()));
     }
     ResumeInput();
 }

@@ -57,7 +57,6 @@ QString ResultText(double wordsPerMinute, double accuracy)
 
 void TypingRun::Start(const QString& text)
 {
-    text_ = text;
     codes_.clear();
     for (const QChar c : text)
         codes_.push_back(c.unicode());

@@ -49,16 +49,11 @@ public:
     bool Active() const { return active_; }
     // The code to type next (13 for the closing Enter).
     int Expected() const { return codes_.value(position_, 0); }
-    int Position() const { return position_; }
     int Count() const { return static_cast<int>(codes_.size()); }
-    const QString& Text() const { return text_; }
-    int Right() const { return right_; }
-    int Wrong() const { return wrong_; }
     // Right keystrokes over all keystrokes, 0..1; 0 before any.
     double Accuracy() const;
 
 private:
-    QString text_;
     QVector<int> codes_;
     int position_ = 0;
     int right_ = 0;

@@ -16,7 +16,6 @@ public:
 
     // The picture is shared, not owned; nullptr takes it away.
     void SetPicture(QSvgRenderer* picture);
-    bool IsLit() const { return picture_ != nullptr; }
     // The caption's colour, and the key's face (the style's own without one).
     void SetColors(const QColor& caption, std::optional<QColor> face = {});
 

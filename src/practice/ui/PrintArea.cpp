@@ -1,6 +1,7 @@
 #include "PrintArea.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace lexaroo {
@@ -15,29 +16,32 @@ PrintArea::PrintArea(QWidget* parent) : QWidget(parent)
 void PrintArea::Cls()
 {
     runs_.clear();
-    lines_ = QStringList{QString()};
-    x_ = y_ = 0;
+    x_ = 0;
+    y_ = 0;
     update();
 }
 
 void PrintArea::Print(const QString& text, bool newline)
 {
-    const int width = TextWidth(text);
+    const qreal width = TextWidth(text);
     if (!text.isEmpty()) {
         runs_.push_back({x_, y_, text});
-        update(x_, y_, width, TextHeight());
+        update(QRectF(x_, y_, width, TextHeight()).toAlignedRect());
     }
-    lines_.last() += text;
     if (newline) {
         x_ = 0;
         y_ += TextHeight();
-        lines_.append(QString());
     } else {
         x_ += width;
     }
 }
 
-int PrintArea::TextWidth(const QString& text) const { return fontMetrics().horizontalAdvance(text); }
+// The fractional advances the painter places each glyph by: a character
+// printed on its own then lands where it stands in a line printed at once.
+qreal PrintArea::TextWidth(const QString& text) const
+{
+    return QFontMetricsF(font(), this).horizontalAdvance(text);
+}
 
 int PrintArea::TextHeight() const { return fontMetrics().height(); }
 
@@ -48,7 +52,7 @@ void PrintArea::paintEvent(QPaintEvent*)
     painter.setFont(font());
     const int ascent = fontMetrics().ascent();
     for (const Run& run : runs_)
-        painter.drawText(run.x, run.y + ascent, run.text);
+        painter.drawText(QPointF(run.x, run.y + ascent), run.text);
 }
 
 } // namespace lexaroo

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -8,7 +7,10 @@ namespace lexaroo {
 
 // A drawing area that text is printed on, line by line, at a print position
 // that moves on as it prints: the Typewriter's display. Positions are in
-// the area's pixels; the area's font and text colour are used.
+// the area's pixels, with fractions: a character printed on its own after
+// another lands where it would stand in a line printed at once, so typed
+// characters stay under the text they copy. The area's font and text colour
+// are used.
 class PrintArea : public QWidget {
     Q_OBJECT
 public:
@@ -20,29 +22,26 @@ public:
     // the start of the next line; without, it moves on by the text's width.
     void Print(const QString& text, bool newline = true);
 
-    int CurrentX() const { return x_; }
     int CurrentY() const { return y_; }
-    void SetCurrentX(int x) { x_ = x; }
+    void SetCurrentX(qreal x) { x_ = x; }
     void SetCurrentY(int y) { y_ = y; }
-    int TextWidth(const QString& text) const;
+    // The advance of the text in the area's font, as it is laid out when
+    // printed: with fractions, never rounded.
+    qreal TextWidth(const QString& text) const;
+    // Lines stay whole pixels apart.
     int TextHeight() const;
-
-    // What has been printed since the last Cls, a line of text for each
-    // printed line.
-    QString Text() const { return lines_.join(QLatin1Char('\n')); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Run {
-        int x;
-        int y;
+        qreal x;
+        int y; // top
         QString text;
     };
     std::vector<Run> runs_;
-    QStringList lines_{QString()};
-    int x_ = 0;
+    qreal x_ = 0;
     int y_ = 0;
 };
 

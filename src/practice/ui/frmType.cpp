@@ -35,8 +35,7 @@ frmType::frmType(GameState& state, Platform& platform, const ActivityInfo& info,
 {
     BuildWindow();
     platform_.random.Randomize();
-    sndUhoh_ = LoadEffect(state_, QStringLiteral("xuhoh.wav"));
-    sndTada_ = LoadEffect(state_, QStringLiteral("xtada.wav"));
+    effects_ = LoadEffectSounds(state_);
     keys_ = KeyData::Read(state_.AppFolder + QStringLiteral("key5.dat"));
     arrowTop_[ArrowIndex(ArrowRow::Middle)] = cmdKey[76]->y();
     arrowTop_[ArrowIndex(ArrowRow::Upper)] = cmdKey[64]->y();
@@ -78,15 +77,14 @@ void frmType::BuildWindow()
     LookTitle(lblSpeed, QBColor(15), QBColor(12));
     fraSpeed->hide();
 
-    const QFont buttons = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    cmdOK = MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4320, 6000, 855, 495);
+    cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), 4320, 6000, 855, 495);
     // Enter on OK starts the next line, as it would in a dialog.
     cmdOK->setAutoDefault(true);
     cmdOK->hide();
-    cmdHelp = MakeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 120, 6000, 1095, 495);
-    cmdExit = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Stop"), 8160, 6000, 1095, 495);
-    for (QPushButton* b : {cmdOK, cmdHelp, cmdExit})
-        b->setFont(buttons);
+    cmdHelp = MakeBoldButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 120, 6000, 1095,
+                             495);
+    cmdExit = MakeBoldButton(this, QStringLiteral("cmdExit"), QStringLiteral("&Stop"), 8160, 6000, 1095,
+                             495);
     connect(cmdOK, &QPushButton::clicked, this, &frmType::OKClick);
     connect(cmdHelp, &QPushButton::clicked, this, &frmType::ShowHelp);
     connect(cmdExit, &QPushButton::clicked, this, &frmType::close);
@@ -218,7 +216,7 @@ void frmType::StartExercise()
 
     LightNextKey();
 
-    shpChar->setGeometry(cursorX_, lineY_, picDisplay->TextWidth(QStringLiteral("0")), lineHeight);
+    shpChar->setGeometry(CursorBox());
     shpChar->show();
     picDisplay->SetCurrentX(cursorX_);
     picDisplay->SetCurrentY(lineY_);
@@ -250,7 +248,7 @@ void frmType::KeyTyped(int k)
         return;
     if (stroke == TypingRun::Keystroke::Wrong) {
         // Typing waits at the same character, its key still lit.
-        PlaySoundData(platform_, sndUhoh_, kSoundNoWait);
+        PlaySoundData(platform_, effects_.uhoh, kSoundNoWait);
         return;
     }
     if (k == ' ')
@@ -259,9 +257,8 @@ void frmType::KeyTyped(int k)
         LightKey(keys::kEnterKey, false);
     else
         LightKey(keys_.For(k).KeyIndex(), false);
-    const int charWidth = picDisplay->TextWidth(QStringLiteral("0"));
-    cursorX_ += charWidth;
-    shpChar->move(cursorX_, lineY_);
+    cursorX_ += picDisplay->TextWidth(QStringLiteral("0"));
+    shpChar->setGeometry(CursorBox());
     if (k != '\r')
         picDisplay->Print(QString(QChar(k)), false);
 
@@ -284,7 +281,7 @@ void frmType::ExerciseDone()
     fraSpeed->show();
     lblSpeed->setText(ResultText(speed, run_.Accuracy()));
     lblSpeed->repaint();
-    PlaySoundData(platform_, sndTada_, kSoundWait);
+    PlaySoundData(platform_, effects_.tada, kSoundWait);
     cmdOK->show();
     cmdOK->setFocus();
 }
@@ -336,10 +333,19 @@ void frmType::OnScreenKeyClick()
 {
     if (!run_.Active())
         return;
-    PlaySoundData(platform_, sndUhoh_, kSoundWait);
+    PlaySoundData(platform_, effects_.uhoh, kSoundWait);
     platform_.dialogs.MsgBox(QStringLiteral("Use your keyboard, not this one!"),
                              QStringLiteral("Try Again!"), MsgIcon::Exclamation);
     picDisplay->setFocus();
+}
+
+QRect frmType::CursorBox() const
+{
+    // The cursor keeps the fractional place of the next character; the box
+    // marking it stands on whole pixels.
+    const int left = qRound(cursorX_);
+    const int right = qRound(cursorX_ + picDisplay->TextWidth(QStringLiteral("0")));
+    return QRect(left, lineY_, right - left, picDisplay->TextHeight());
 }
 
 void frmType::MoveArrow(ArrowRow row)

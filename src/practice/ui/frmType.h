@@ -53,6 +53,7 @@ private:
     void MoveArrow(ArrowRow row);
     void LightKey(int index, bool lit);
     void LightSpace(bool lit);
+    QRect CursorBox() const;
 
     QWidget* picKeys = nullptr;
     std::array<KeyButton*, keys::kKeyIndexCount> cmdKey{};
@@ -71,11 +72,10 @@ private:
     TypingRun run_;
     bool capsLockOn_ = false;
     bool shown_ = false;
-    int cursorX_ = 0; // where the next typed character goes on the display
+    qreal cursorX_ = 0; // where the next typed character goes on the display
     int lineY_ = 0;
     std::array<int, 6> arrowTop_{}; // by ArrowRow
-    SoundImage sndUhoh_;
-    SoundImage sndTada_;
+    EffectSounds effects_;
 };
 
 } // namespace lexaroo

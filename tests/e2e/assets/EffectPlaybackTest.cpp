@@ -44,7 +44,7 @@ TEST(EffectPlayback, EveryEffectReachesTheSink)
 {
     REQUIRE_SOUND_SERVER();
     OpenAlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
+    ASSERT_TRUE(DefaultOutputOpens());
     Warm(sound);
     for (const char* name : {"xding.wav", "xuhoh.wav", "xtada.wav", "xchimes.wav", "xpoof.wav",
                              "xcook.wav", "xblast.wav", "xmusic.wav", "xraise.wav", "xeat.wav",

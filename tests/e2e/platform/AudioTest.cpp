@@ -34,7 +34,7 @@ TEST(RealSound, ATonePlayedWithWaitReachesTheSinkAndReturnsAfterItEnds)
 {
     REQUIRE_SOUND_SERVER();
     OpenAlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
+    ASSERT_TRUE(DefaultOutputOpens());
     Warm(sound);
     SinkCapture capture;
     ASSERT_TRUE(capture.Start());

@@ -47,7 +47,7 @@ TEST(BeeRealSound, SayWordPlaysTheWordsRecordingToTheSink)
 
     // Real sound, fakes for the rest; the shuffle keeps the list order.
     OpenAlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
+    ASSERT_TRUE(DefaultOutputOpens());
     sound.Play(MakeToneWav(440, 0.2, 22050, 0.0), true); // wake the idle sink
     FakePlatform fake;
     fake.random.Script({0.999});

@@ -51,7 +51,7 @@ TEST(RecorderWindow, RecordsAWordBesideTheListAndPlaysItToTheSink)
 
     FakePlatform fake;
     OpenAlSound sound;
-    ASSERT_TRUE(sound.HasDevice());
+    ASSERT_TRUE(DefaultOutputOpens());
     OpenAlRecorder recorder(sound);
     Platform platform{fake.clock,   fake.random,  sound,     recorder,
                       fake.printer, fake.dialogs, fake.help, fake.keyboard};
@@ -66,11 +66,13 @@ TEST(RecorderWindow, RecordsAWordBesideTheListAndPlaysItToTheSink)
     auto* playLabel = rec.findChild<QLabel*>("lblPlay");
     ASSERT_TRUE(record && stop && play && playLabel);
     QTest::mouseClick(record, Qt::LeftButton);
-    ASSERT_TRUE(recorder.IsRecording()) << fake.dialogs.texts.join(' ').toStdString();
+    // Recording: no message, and Stop is offered.
+    ASSERT_TRUE(fake.dialogs.texts.isEmpty()) << fake.dialogs.texts.join(' ').toStdString();
+    ASSERT_TRUE(stop->isVisible());
     QTest::qWait(1200);
     QTest::mouseClick(stop, Qt::LeftButton); // saves, then plays it back
     EXPECT_TRUE(fake.log.Matching("msgbox").isEmpty()) << fake.log.Joined().toStdString();
-    EXPECT_FALSE(recorder.IsRecording());
+    EXPECT_FALSE(stop->isVisible());
 
     // The word's file: named after its first 8 letters, beside the list, in
     // the template's format, holding about 1.2 s of the microphone's tone.

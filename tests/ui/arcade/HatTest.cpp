@@ -179,9 +179,9 @@ private slots:
         } watch;
         watch.seen = [&](QEvent::Type type) {
             if (type == QEvent::Show && word.text() == "cat")
-                shownAt = f->fake.clock.TimeOfDay();
+                shownAt = f->fake.clock.Seconds();
             if (type == QEvent::Hide && word.text() == "cat")
-                hiddenAt = f->fake.clock.TimeOfDay();
+                hiddenAt = f->fake.clock.Seconds();
         };
         word.installEventFilter(&watch);
         Flash();

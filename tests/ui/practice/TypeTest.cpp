@@ -6,8 +6,10 @@
 #include "frmType.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSvgWidget>
@@ -15,6 +17,110 @@
 
 using namespace lexaroo;
 using namespace lexaroo::uitest;
+
+namespace {
+// A text drawn on a control: its characters, the left end of its baseline
+// in the control's pixels, and its font.
+struct DrawnText {
+    QString text;
+    QPointF at;
+    QFont font;
+};
+
+// A paint device that keeps what is written on it, not its pixels: a
+// control rendered on it tells what it shows and where.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(const QWidget& like)
+        : size_(like.size()), dpiX_(like.logicalDpiX()), dpiY_(like.logicalDpiY())
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QList<DrawnText>& Texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return dpiX_;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return dpiY_;
+        case PdmDepth: return 32;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            texts << DrawnText{item.text(), transform_.map(at), item.font()};
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QList<DrawnText> texts;
+
+    private:
+        QTransform transform_;
+    };
+    QSize size_;
+    int dpiX_, dpiY_;
+    mutable Engine engine_;
+};
+
+QList<DrawnText> DrawnTexts(QWidget& control)
+{
+    TextRecorder recorder(control);
+    control.render(&recorder);
+    return recorder.Texts();
+}
+
+// The lines a control shows, top to bottom: the texts on one baseline, left
+// to right, make a line.
+QString ShownLines(QWidget& control)
+{
+    QMap<qreal, QMap<qreal, QString>> lines; // baseline -> left -> text
+    for (const DrawnText& t : DrawnTexts(control))
+        lines[t.at.y()][t.at.x()] += t.text;
+    QStringList out;
+    for (const auto& line : lines)
+        out << QStringList(line.values()).join(QString());
+    return out.join('\n');
+}
+
+// True when the key wears the light: its face shows the yellow key top.
+bool WearsTheLight(QWidget& key)
+{
+    const QImage face = key.grab().toImage();
+    const QColor c = face.pixelColor(face.width() / 2, face.height() * 4 / 5);
+    return c.red() > 200 && c.green() > 120 && c.blue() < 120;
+}
+
+// The leftmost and rightmost columns with ink in a band of rows of an image.
+std::pair<int, int> InkColumns(const QImage& image, int top, int bottom)
+{
+    int left = image.width(), right = -1;
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 110) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+} // namespace
 
 class TypeTest : public QObject {
     Q_OBJECT
@@ -42,7 +148,7 @@ class TypeTest : public QObject {
     {
         QStringList lit;
         for (int i = 0; i < keys::kKeyIndexCount; ++i)
-            if (auto* key = window->findChild<KeyButton*>(ArrayName("cmdKey", i)); key && key->IsLit())
+            if (auto* key = window->findChild<KeyButton*>(ArrayName("cmdKey", i)); key && WearsTheLight(*key))
                 lit << key->objectName();
         return lit;
     }
@@ -53,7 +159,7 @@ class TypeTest : public QObject {
         auto& arrow = Control<QSvgWidget>("imgArrow");
         return arrow.isVisible() ? arrow.y() : -1;
     }
-    QString Display() { return Control<PrintArea>("picDisplay").Text(); }
+    QString Display() { return ShownLines(Control<PrintArea>("picDisplay")); }
     QColor CapsLockCaption() { return Key(0).palette().color(QPalette::ButtonText); }
 
     // The Caps Lock key as the system sees it: the light switches, then the
@@ -97,10 +203,14 @@ private slots:
 
         QCOMPARE(window->windowTitle(), QStringLiteral("Typewriter, List Name: G2LIST3"));
         QCOMPARE(window->size(), QSize(Twips(9465), Twips(6765)));
-        QCOMPARE(Display(), QStringList({"", "       Let your fingers find the keys",
+        QCOMPARE(Display(), QStringList({"       Let your fingers find the keys",
                                          "       while watching the screen to ",
-                                         "       see where the keys are. Make ", lastLine, ""})
+                                         "       see where the keys are. Make ", lastLine})
                                 .join('\n'));
+        // After an empty line.
+        auto& display = Control<PrintArea>("picDisplay");
+        QCOMPARE(DrawnTexts(display).first().at,
+                 QPointF(0, display.TextHeight() + display.fontMetrics().ascent()));
         QVERIFY(drive->Visible("cmdOK"));
         QCOMPARE(drive->Focus(), QStringLiteral("cmdOK"));
         QVERIFY(!drive->Visible("fraSpeed"));
@@ -194,16 +304,15 @@ private slots:
         QCOMPARE(drive->Events(), QStringList({"sound xuhoh.wav nowait"}));
         QCOMPARE(LitKeys(), QStringList({"cmdKey(91)"}));
         QCOMPARE(cursor.pos(), start);
-        QCOMPARE(Display(), QStringLiteral("cab  \n"));
+        QCOMPARE(Display(), QStringLiteral("cab  "));
 
         drive->Type("c");
         QCOMPARE(drive->Events(), QStringList());
         QCOMPARE(LitKeys(), QStringList({"cmdKey(76)"}));
         QCOMPARE(Display(), QStringLiteral("cab  \nc"));
-        const int charWidth = Control<PrintArea>("picDisplay").TextWidth("0");
-        QCOMPARE(cursor.pos(), start + QPoint(charWidth, 0));
         // The line is centred and typing goes under it, character under character.
         auto& display = Control<PrintArea>("picDisplay");
+        QCOMPARE(cursor.pos(), QPoint(qRound(start.x() + display.TextWidth("0")), start.y()));
         QCOMPARE(start.x(), qRound((display.width() - display.TextWidth("cab  ")) / 2.0));
         const int h = display.TextHeight();
         QCOMPARE(start.y(), h / 2 + h + h / 2);
@@ -214,7 +323,7 @@ private slots:
         SetList({"cat", "dog", "emu"});
         Open();
         StartLine();
-        QCOMPARE(Display(), QStringLiteral("cat dog emu\n"));
+        QCOMPARE(Display(), QStringLiteral("cat dog emu"));
         drive->Type("cat dog emu");
         QCOMPARE(LitKeys(), QStringList({"cmdKey(87)"}));
         QCOMPARE(ArrowAt(), Key(76).y());
@@ -244,10 +353,57 @@ private slots:
         drive->Key(Qt::Key_Return);
         QVERIFY(!drive->Visible("fraSpeed"));
         QCOMPARE(drive->Focus(), QStringLiteral("picDisplay"));
-        QCOMPARE(Display(), QStringLiteral("cat dog emu\n"));
+        QCOMPARE(Display(), QStringLiteral("cat dog emu"));
         drive->Type("cat dog emu");
         drive->Key(Qt::Key_Return);
         QCOMPARE(drive->Text("lblSpeed"), QStringLiteral("0 words per minute\n96% accuracy"));
+    }
+
+    // Each typed character stands under its letter along the whole line: it
+    // is placed by the same fractional advances the line was laid out by, so
+    // no rounding adds up. Run once more at a device pixel ratio of 1.5.
+    void typedCharactersStandUnderTheirLetters()
+    {
+        const QString line = QStringLiteral("Oxygenating quizzically Mudslinging");
+        SetList({"Oxygenating", "quizzically", "Mudslinging", "x-rayed", "it'll"});
+        Open();
+        StartLine();
+        drive->Type(line);
+        drive->Key(Qt::Key_Return);
+        QVERIFY(!drive->Visible("shpChar"));
+
+        auto& display = Control<PrintArea>("picDisplay");
+        const QList<DrawnText> drawn = DrawnTexts(display);
+        QCOMPARE(drawn.size(), 1 + line.size());
+        const DrawnText& text = drawn.first();
+        QCOMPARE(text.text, line);
+        const QFontMetricsF metrics(text.font, &display);
+        for (int k = 0; k < line.size(); ++k) {
+            const DrawnText& typed = drawn[1 + k];
+            QCOMPARE(typed.text, line.mid(k, 1));
+            const qreal under = text.at.x() + metrics.horizontalAdvance(line.left(k));
+            QVERIFY2(qAbs(typed.at.x() - under) < 0.01,
+                     qPrintable(QStringLiteral("character %1 '%2' at %3, its letter at %4")
+                                    .arg(k + 1).arg(line[k]).arg(typed.at.x()).arg(under)));
+        }
+
+        // And as the child sees it: the ink of the typed line starts and ends
+        // where the ink of the text does, to a pixel of the screen.
+        const QImage shown = display.grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const int ascent = display.fontMetrics().ascent();
+        const int height = display.TextHeight();
+        auto band = [&](const DrawnText& t) {
+            const int top = qFloor((t.at.y() - ascent) * ratio);
+            return InkColumns(shown, top, top + qCeil(height * ratio));
+        };
+        const auto [textLeft, textRight] = band(text);
+        const auto [typedLeft, typedRight] = band(drawn[1]);
+        QVERIFY(textRight > textLeft);
+        QVERIFY2(qAbs(typedLeft - textLeft) <= 1 && qAbs(typedRight - textRight) <= 1,
+                 qPrintable(QStringLiteral("text ink %1..%2, typed ink %3..%4 (ratio %5)")
+                                .arg(textLeft).arg(textRight).arg(typedLeft).arg(typedRight)
+                                .arg(ratio)));
     }
 
     void aOneWordListGivesTheWordAndTwoSpaces()
@@ -255,7 +411,7 @@ private slots:
         SetList({"OX"});
         Open();
         StartLine();
-        QCOMPARE(Display(), QStringLiteral("OX  \n"));
+        QCOMPARE(Display(), QStringLiteral("OX  "));
         drive->Type("OX");
         QVERIFY(SpaceLit());
         // no Shift is held for a space

@@ -223,9 +223,11 @@ TEST(OpenAlRecorder, RefusesATemplateItCannotRecordIn)
         ASSERT_TRUE(lexaroo::fakes::WriteFile(path, c.image));
         QString error;
         EXPECT_FALSE(recorder.StartRecording(path, &error));
-        EXPECT_FALSE(recorder.IsRecording());
         EXPECT_TRUE(error.contains("recording template")) << error.toStdString();
         EXPECT_TRUE(error.contains(c.inMessage)) << error.toStdString();
+        // Nothing was started, so there is nothing to save.
+        QString stopError;
+        EXPECT_FALSE(recorder.StopAndSave(&stopError));
         EXPECT_EQ(lexaroo::fakes::ReadFile(path), c.image);
     }
 }

@@ -53,20 +53,18 @@ TEST(TypingRun, OnlyTheExpectedKeyMovesOnAndEnterEndsTheLine)
     run.Start(QStringLiteral("a b"));
     EXPECT_EQ(run.Count(), 4);
     EXPECT_EQ(run.Type('b'), TypingRun::Keystroke::Wrong);
-    EXPECT_EQ(run.Position(), 0);
-    EXPECT_EQ(run.Expected(), 'a');
+    EXPECT_EQ(run.Expected(), 'a') << "a wrong key does not move on";
     TypeAll(run, QStringLiteral("a b"));
     EXPECT_FALSE(run.Done());
     EXPECT_EQ(run.Expected(), '\r');
     EXPECT_EQ(run.Type(' '), TypingRun::Keystroke::Wrong) << "only Enter ends the line";
     EXPECT_EQ(run.Type('\r'), TypingRun::Keystroke::Right);
     EXPECT_TRUE(run.Done());
-    EXPECT_EQ(run.Right(), 4);
-    EXPECT_EQ(run.Wrong(), 2);
+    EXPECT_DOUBLE_EQ(run.Accuracy(), 4.0 / 6.0) << "4 right, 2 wrong";
     run.Finish(0);
     EXPECT_FALSE(run.Active());
     EXPECT_EQ(run.Type('x'), TypingRun::Keystroke::Ignored);
-    EXPECT_EQ(run.Wrong(), 2) << "keys after the end are not counted";
+    EXPECT_DOUBLE_EQ(run.Accuracy(), 4.0 / 6.0) << "keys after the end are not counted";
 }
 
 TEST(TypingRun, SpeedAndAccuracy)

@@ -173,7 +173,7 @@ TEST(Pause, ZeroReturnsAtOnce)
 {
     FakePlatform fake;
     auto p = fake.Get();
-    const double before = fake.clock.TimeOfDay();
+    const double before = fake.clock.Seconds();
     Pause(p, 0);
-    EXPECT_EQ(fake.clock.TimeOfDay(), before);
+    EXPECT_EQ(fake.clock.Seconds(), before);
 }
