@@ -166,7 +166,7 @@ void frmType::ShowInstructions()
     picDisplay->Print(QStringLiteral("       Let your fingers find the keys"));
     picDisplay->Print(QStringLiteral("       while watching the screen to "));
     picDisplay->Print(QStringLiteral("       see where the keys are. Make "));
-    picDisplay->Print(state_.ListCase == 2 ? QStringLiteral("       sure <Caps Lock> is on.")
+    picDisplay->Print(state_.ListCase == kUpperCaseOnly ? QStringLiteral("       sure <Caps Lock> is on.")
                                            : QStringLiteral("       sure <Caps Lock> is off."));
     cmdOK->show();
     picKeys->show();

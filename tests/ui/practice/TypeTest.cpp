@@ -122,10 +122,9 @@ std::pair<int, int> InkColumns(const QImage& image, int top, int bottom)
 }
 } // namespace
 
-class TypeTest : public QObject {
+class TypeTest : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<GameFixture> f;
     WindowDriver* drive = nullptr;
     QPointer<ActivityWindow> window;
 
@@ -170,17 +169,14 @@ class TypeTest : public QObject {
         drive->Key(Qt::Key_CapsLock);
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        f = std::make_unique<GameFixture>();
         drive = &f->drive;
         // The keyboard data the build makes.
         QVERIFY(QFile::copy(fakes::ProgramFolder() + "key5.dat", f->Folder() + "key5.dat"));
     }
 
-    void cleanup() { f.reset(); }
-
+private slots:
     void opensWithTheInstructions_data()
     {
         QTest::addColumn<QStringList>("words");
