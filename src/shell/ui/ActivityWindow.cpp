@@ -51,6 +51,9 @@ void ActivityWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // Off the screen before the menu comes back over it, so a click meant
+    // for the menu can never land on this window.
+    hide();
     if (!endedSent_) {
         endedSent_ = true;
         emit ended();

@@ -118,7 +118,12 @@ void frmMenu::Choose(int index)
     hide();
     ActivityWindow* window = entry->open(state_, platform_, entry->info);
     current_ = window;
-    connect(window, &ActivityWindow::ended, this, &frmMenu::ShowMenuAgain);
+    connect(window, &ActivityWindow::ended, this, [this] {
+        // The activity has ended, though its window is deleted only later:
+        // the next choice is taken at once.
+        current_ = nullptr;
+        ShowMenuAgain();
+    });
     window->show();
     window->activateWindow();
 }

@@ -8,12 +8,31 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using namespace lexaroo;
 using namespace lexaroo::uitest;
 
 namespace {
+// Calls `shown` each time `watched` is shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget& watched, std::function<void()> shown) : shown_(std::move(shown))
+    {
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 // A stand-in activity window that records which entry opened it.
 class StubActivity : public ActivityWindow {
 public:
@@ -103,6 +122,31 @@ private slots:
         f->drive.Click(Choice(1));
         QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
         QCOMPARE(opened, QList<int>{1});
+    }
+
+    void theMenuComesBackOnlyOverAClosedWindowAndTakesTheNextClickAtOnce()
+    {
+        f->state.WordCount = 1;
+        f->state.Words[1] = "cat";
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        f->drive.Click(Choice(10));
+        QVERIFY(current && current->isVisible());
+
+        // Whether the activity was still on the screen when the menu came
+        // back over it: a click then could land on the closing window.
+        bool activityShownWithMenu = false;
+        QPointer<ActivityWindow> closing = current;
+        ShowWatcher watch(menu, [&] { activityShownWithMenu = closing && closing->isVisible(); });
+        current->close();
+        QVERIFY(menu.isVisible());
+        QVERIFY(!activityShownWithMenu);
+
+        // A child clicks the next activity straight away, before the closed
+        // window is deleted: it opens.
+        f->drive.Click(Choice(2));
+        QCOMPARE(opened, (QList<int>{10, 2}));
+        delete closing;
     }
 
     void activityWithAListOpensItsOwnWindowAndF1ShowsItsTopic()
