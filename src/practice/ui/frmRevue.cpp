@@ -88,7 +88,7 @@ void frmRevue::BuildWindow()
     LookPanel(Frame1, QBColor(12), QBColor(14));
     cmdSay = MakeBoldButton(Frame1, QStringLiteral("cmdSay"), QStringLiteral("S&ay"), 120, 240,
                             1005, 495);
-cmdSpell = MakeBoldButton(Frame1, QStringLiteral("cmdSpell"), QStringLiteral("S&pell"), 1200,
+    cmdSpell = MakeBoldButton(Frame1, QStringLiteral("cmdSpell"), QStringLiteral("S&pell"), 1200,
                               240, 1005, 495);
     connect(cmdSay, &QPushButton::clicked, this, &frmRevue::SayClick);
     connect(cmdSpell, &QPushButton::clicked, this, &frmRevue::SpellClick);

@@ -53,9 +53,15 @@ ACTIVITIES = {
     "Cross Words": (5280, 3720),
 }
 LIST_EDITOR = (4080, 120)
-# The button (by its mnemonic) that keeps an activity busy pausing, playing
-# or animating, as a child pressing it would.
-BUSY = {"List Review": "p", "Magic Hat": "f", "Word Worm": "f", "Spelling Bee": "s"}
+# The button that keeps an activity busy pausing, playing or animating, as a
+# child pressing it would: its rectangle in the window, in twips (Spell, Flash
+# Word, Flash Word, Say Word).
+BUSY = {
+    "List Review": (0 + 1200, 2760 + 240, 1005, 495),
+    "Magic Hat": (4200 + 450, 1560 + 240, 1935, 495),
+    "Word Worm": (120 + 600, 1800 + 240, 1935, 495),
+    "Spelling Bee": (5160, 1200, 1935, 495),
+}
 SCORED = {"Spelling Bee", "Magic Hat", "Scrambled Word", "Word Worm", "Alien Return"}
 # A close held while the activity pauses, plays or animates is handled as
 # soon as that ends; none of them lasts this long.
@@ -221,11 +227,10 @@ def main():
             busy = BUSY.get(title)
             end = time.monotonic() + delay
             if busy:
+                # Pressed once: the close then often comes while the window
+                # pauses, plays or animates, and is held until that ends.
                 time.sleep(0.2)
-                screen.focus(window)
-                while time.monotonic() < end - 0.1:
-                    screen.chord("Alt_L", busy)
-                    time.sleep(min(rng.uniform(0.1, 1.5), max(0.0, end - time.monotonic())))
+                screen.click_twips(window, *busy)
             time.sleep(max(0.0, end - time.monotonic()))
             screen.close(window)
             results = title + " Results, Word List: "
