@@ -6,6 +6,7 @@
 #include "Printer.h"
 #include "Random.h"
 #include "SoundDevice.h"
+#include "Voice.h"
 #include "WaveRecorder.h"
 
 namespace lexaroo {
@@ -21,6 +22,7 @@ struct Platform {
     Dialogs& dialogs;
     Help& help;
     Keyboard& keyboard;
+    Voice& voice;
 };
 
 } // namespace lexaroo

@@ -333,3 +333,24 @@ QString FakeDialogs::SaveFileName(const QString& title, const QString& proposedP
 }
 
 } // namespace lexaroo::fakes
+
+namespace lexaroo::fakes {
+
+std::vector<VoiceChoice> FakeVoice::Voices() const
+{
+    return {{QStringLiteral("first"), QStringLiteral("First voice")},
+            {QStringLiteral("second"), QStringLiteral("Second voice")}};
+}
+
+QByteArray FakeVoice::Say(const QString& word, const QString& voiceName)
+{
+    log_.Add(QStringLiteral("voice %1").arg(word));
+    lastVoiceName = voiceName;
+    if (silent)
+        return {};
+    QByteArray image = QByteArray("RIFF-fake-voice-") + word.toUtf8();
+    sound_.Name(image, QStringLiteral("voice %1").arg(word));
+    return image;
+}
+
+} // namespace lexaroo::fakes

@@ -178,17 +178,32 @@ private:
     EventLog& log_;
 };
 
+// Says a word into a small image named "voice <word>" in the sound log, and
+// logs "voice <word>" as it does. Offers two voices; silent when told to be.
+class FakeVoice : public Voice {
+public:
+    FakeVoice(EventLog& log, FakeSound& sound) : log_(log), sound_(sound) {}
+    std::vector<VoiceChoice> Voices() const override;
+    QByteArray Say(const QString& word, const QString& voiceName) override;
+    bool silent = false;    // when set, Say gives an empty image
+    QString lastVoiceName;  // the voice the last Say asked for
+
+private:
+    EventLog& log_;
+    FakeSound& sound_;
+};
+
 // All fakes with one log.
 class FakePlatform {
 public:
     FakePlatform()
         : clock(log), random(log), sound(log), recorder(log), printer(log), dialogs(log), help(log),
-          keyboard(log)
+          keyboard(log), voice(log, sound)
     {
     }
     Platform Get()
     {
-        return Platform{clock, random, sound, recorder, printer, dialogs, help, keyboard};
+        return Platform{clock, random, sound, recorder, printer, dialogs, help, keyboard, voice};
     }
 
     EventLog log;
@@ -200,6 +215,7 @@ public:
     FakeDialogs dialogs;
     FakeHelp help;
     FakeKeyboard keyboard;
+    FakeVoice voice;
 };
 
 } // namespace lexaroo::fakes
