@@ -1,4 +1,6 @@
 #pragma once
+#include "Options.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -44,6 +46,9 @@ struct GameState {
     std::int16_t WordsMissed = 0;
     std::int16_t ScorePoints = 0;
     std::array<std::int16_t, kMaxWords + 1> WordStatus{};
+
+    // Kept in the options file, not the settings file.
+    Options options;
 
     QString AppFolder; // ends in a separator
     std::int16_t SoundMissing = 0;

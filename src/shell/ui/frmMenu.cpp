@@ -1,5 +1,6 @@
 #include "frmMenu.h"
 
+#include "Options.h"
 #include "SettingsFile.h"
 #include "UiKit.h"
 #include "WindowChrome.h"
@@ -80,6 +81,7 @@ void frmMenu::Load()
     // is made: the program's own folder.
     QDir::setCurrent(state_.AppFolder);
     ReadSettings(state_);
+    state_.options = ReadOptions(state_);
 }
 
 void frmMenu::showEvent(QShowEvent* event)

@@ -1,0 +1,75 @@
+#include "Options.h"
+
+#include "GameState.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace lexaroo {
+
+namespace {
+
+const QString kVoiceEnabled = QStringLiteral("Voice/Enabled");
+const QString kVoiceName = QStringLiteral("Voice/Name");
+
+// Only the words the program writes count: anything else is damage.
+bool ReadFlag(const QSettings& file, const QString& key, bool fallback)
+{
+    const QString text = file.value(key).toString().trimmed().toLower();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+} // namespace
+
+QString OptionsPath(const GameState& state)
+{
+    return QFileInfo(SettingsPath(state)).dir().filePath(QStringLiteral("lexaroo-options.ini"));
+}
+
+Options ReadOptions(const GameState& state)
+{
+    Options options;
+    const QString path = OptionsPath(state);
+    if (!QFileInfo(path).isFile())
+        return options;
+    const QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError)
+        return options;
+    options.voiceEnabled = ReadFlag(file, kVoiceEnabled, options.voiceEnabled);
+    const QVariant name = file.value(kVoiceName);
+    if (name.typeId() == QMetaType::QString)
+        options.voiceName = name.toString().trimmed();
+    return options;
+}
+
+bool WriteOptions(const GameState& state, const Options& options, QString* error)
+{
+    const QString path = OptionsPath(state);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings file(path, QSettings::IniFormat);
+    // Written afresh with every option, so nothing of a damaged file is kept;
+    // QSettings replaces the file only once the new one is complete.
+    file.clear();
+    file.setValue(kVoiceEnabled, options.voiceEnabled ? QStringLiteral("true")
+                                                      : QStringLiteral("false"));
+    file.setValue(kVoiceName, options.voiceName);
+    file.sync();
+    // A format error here is the old file's damage, read before it was
+    // written over; only access errors mean the new one was not written.
+    if (file.status() != QSettings::AccessError)
+        return true;
+    if (error) {
+        *error = QStringLiteral("The options could not be saved in the file \"%1\": the file "
+                                "or its folder cannot be written.")
+                     .arg(QDir::toNativeSeparators(path));
+    }
+    return false;
+}
+
+} // namespace lexaroo

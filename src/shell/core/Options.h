@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+namespace lexaroo {
+
+struct GameState;
+
+// What the program offers beyond the four-line settings file, kept in
+// "lexaroo-options.ini" beside it (INI groups, so later additions never
+// disturb what older copies wrote).
+struct Options {
+    // The computer voice says a word that has no recording of its own.
+    bool voiceEnabled = true;
+    // The voice's name as the voice seam lists it; empty or unknown means
+    // the first voice offered.
+    QString voiceName;
+};
+
+// Beside the settings file, by the same folder rule: the program folder
+// when it can be written, else the user's configuration folder.
+QString OptionsPath(const GameState& state);
+
+// A missing or unreadable file gives the defaults, silently; a value that
+// cannot be read gives that one option its default.
+Options ReadOptions(const GameState& state);
+
+// False, with a message for the user in *error, when the file could not be
+// written; the previous file is then left as it was.
+bool WriteOptions(const GameState& state, const Options& options, QString* error);
+
+} // namespace lexaroo
