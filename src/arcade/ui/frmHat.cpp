@@ -165,7 +165,7 @@ void frmHat::FlashWordClick()
     lblWord->hide();
     Puff();
     ShowWord(word);
-    // A word without a recording stays a moment longer instead.
+    // A word that cannot be heard stays a moment longer instead.
     if (state_.HatSayWord == 1)
         SayWord(platform_, sound_);
     flash_->FlashPause();

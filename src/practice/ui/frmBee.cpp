@@ -101,8 +101,9 @@ void frmBee::SayWordClick()
     // tries are spent. Hearing it again means spelling it from the start.
     if (!run_.Look())
         return;
-    // A word without a recording is shown while the silence stands in.
-    if (state_.BeeShowWord == 1 || sound_.missing)
+    // A word that cannot be heard (no recording, no computer voice) is
+    // shown while the silence stands in.
+    if (state_.BeeShowWord == 1 || !WordHeard(platform_, sound_))
         ShowWord(run_.Word());
     SayWord(platform_, sound_);
     ShowWord(QString());

@@ -137,7 +137,8 @@ void frmRevue::PreviousClick()
 
 void frmRevue::SayClick()
 {
-    // A word without a recording is a half-second silence.
+    // A word with neither a recording nor the computer voice is a
+    // half-second silence.
     SayWord(platform_, wordSound_);
     cmdNext->setFocus();
 }

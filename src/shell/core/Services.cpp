@@ -80,17 +80,31 @@ EffectSounds LoadEffectSounds(GameState& state)
 WordSound LoadWordSound(GameState& state, const QString& word)
 {
     WordSound sound;
-    sound.recording = LoadSoundFile(state, PronunciationPath(state, word));
+    sound.word = word;
+    sound.image = LoadSoundFile(state, PronunciationPath(state, word));
     sound.missing = state.SoundMissing == 1;
+    sound.voiced = sound.missing && state.options.voiceEnabled;
+    sound.voiceName = state.options.voiceName;
     return sound;
 }
 
-void SayWord(Platform& platform, const WordSound& sound)
+bool WordHeard(Platform& platform, WordSound& sound)
 {
-    if (sound.missing)
+    if (sound.voiced && sound.image.isEmpty()) {
+        sound.image = platform.voice.Say(sound.word, sound.voiceName);
+        // Nothing could be said: the word keeps the silence of a word
+        // without a recording.
+        sound.voiced = !sound.image.isEmpty();
+    }
+    return !sound.image.isEmpty();
+}
+
+void SayWord(Platform& platform, WordSound& sound)
+{
+    if (WordHeard(platform, sound))
+        PlaySoundData(platform, sound.image, kSoundWait);
+    else if (sound.missing)
         Pause(platform, 0.5);
-    else
-        PlaySoundData(platform, sound.recording, kSoundWait);
 }
 
 } // namespace lexaroo

@@ -53,16 +53,26 @@ struct EffectSounds {
 };
 EffectSounds LoadEffectSounds(GameState& state);
 
-// What saying a word plays: its recording beside the list. A word without
-// one (SoundMissing 1) is "said" by a half-second silence, in which a game
-// may show the word instead.
+// What saying a word plays: its recording beside the list, found whatever
+// the letter case of its file name. A word without one (SoundMissing 1) is
+// said by the computer voice when the options allow, else by a half-second
+// silence, in which a game may show the word instead.
 struct WordSound {
-    SoundImage recording;
-    bool missing = true;
+    QString word;
+    SoundImage image;       // the recording, or the computer voice once made
+    bool missing = true;    // no recording of its own
+    bool voiced = false;    // the computer voice says it
+    QString voiceName;
 };
 WordSound LoadWordSound(GameState& state, const QString& word);
 
-// Says a word: its recording to its end, or the half-second silence.
-void SayWord(Platform& platform, const WordSound& sound);
+// Whether saying the word will be heard. The computer voice's image is made
+// here, the first time it is needed, so a list can be stepped through
+// without waiting for words that are never said.
+bool WordHeard(Platform& platform, WordSound& sound);
+
+// Says a word: its recording or the computer voice to its end, or the
+// half-second silence.
+void SayWord(Platform& platform, WordSound& sound);
 
 } // namespace lexaroo

@@ -1,5 +1,8 @@
 #include "WordList.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 namespace lexaroo {
 
 void NewList(GameState& state)
@@ -53,7 +56,23 @@ QString PronunciationFileName(const QString& word)
 
 QString PronunciationPath(const GameState& state, const QString& word)
 {
-    return state.ListFolder + PronunciationFileName(word);
+    const QString name = PronunciationFileName(word);
+    const QString exact = state.ListFolder + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    // File names here tell letter case apart: a recording made while the
+    // list was loaded in capitals, or copied from a computer that writes
+    // "WORD.WAV", is still this word's.
+    QDirIterator files(state.ListFolder.isEmpty() ? QStringLiteral(".") : state.ListFolder,
+                       QDir::Files | QDir::Hidden);
+    QString found;
+    while (files.hasNext()) {
+        const QString candidate = files.nextFileInfo().fileName();
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0
+            && (found.isEmpty() || candidate < found))
+            found = candidate; // the same one every time, should there be several
+    }
+    return found.isEmpty() ? exact : state.ListFolder + found;
 }
 
 } // namespace lexaroo

@@ -16,6 +16,8 @@ std::int16_t ComputeListCase(const GameState& state);
 
 // The file a word's recording lives in: ListFolder + its first 8 characters + ".wav".
 QString PronunciationFileName(const QString& word);
+// That file as it is in the folder: the exact name, else a file whose name
+// differs from it only in letter case, else the exact name (no recording yet).
 QString PronunciationPath(const GameState& state, const QString& word);
 
 } // namespace lexaroo

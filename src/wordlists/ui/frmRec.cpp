@@ -1,5 +1,6 @@
 #include "frmRec.h"
 
+#include "Services.h"
 #include "UiKit.h"
 #include "WindowChrome.h"
 #include "WordList.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,9 +112,10 @@ void frmRec::Load()
     ActiveWordIndex_ = 1;
     for (int i = 1; i <= state_.WordCount && i <= kMaxWords; ++i)
         lstFiles_->addItem(state_.Words[i]);
+    MarkRecordedWords();
     if (lstFiles_->count() > 0) {
         lstFiles_->setCurrentRow(0);
-        ActiveWordFile_ = PronunciationFileName(state_.Words[1]);
+        ActiveWordFile_ = WordFileName(state_.Words[1]);
     } else {
         // Nothing to record or play.
         ActiveWordFile_.clear();
@@ -127,7 +130,38 @@ void frmRec::SelectWord(int row)
     if (RecorderLoading_ != 0 || row < 0 || row >= state_.WordCount)
         return;
     ActiveWordIndex_ = row + 1;
-    ActiveWordFile_ = PronunciationFileName(state_.Words[ActiveWordIndex_]);
+    ActiveWordFile_ = WordFileName(state_.Words[ActiveWordIndex_]);
+}
+
+QString frmRec::WordFileName(const QString& word) const
+{
+    // The file as it is in the folder, whatever its letter case, so a new
+    // recording replaces it instead of standing beside it.
+    return QFileInfo(PronunciationPath(state_, word)).fileName();
+}
+
+void frmRec::MarkRecordedWords()
+{
+    // Which words the parent has recorded, and which the computer voice (or
+    // nothing) would say instead.
+    QFont plain = lstFiles_->font();
+    plain.setBold(false);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QIcon speaker(QStringLiteral(":/pictures/rec-recorded.svg"));
+    for (int row = 0; row < lstFiles_->count(); ++row) {
+        QListWidgetItem* item = lstFiles_->item(row);
+        const QFileInfo file(PronunciationPath(state_, state_.Words[row + 1]));
+        const bool recorded = file.isFile() && file.size() > 0;
+        item->setFont(recorded ? bold : plain);
+        item->setIcon(recorded ? speaker : QIcon());
+        const QString status = recorded ? QStringLiteral("recorded")
+                               : state_.options.voiceEnabled
+                                   ? QStringLiteral("not recorded: the computer voice says it")
+                                   : QStringLiteral("not recorded");
+        item->setToolTip(status);
+        item->setData(Qt::AccessibleDescriptionRole, status);
+    }
 }
 
 void frmRec::Play()
@@ -140,7 +174,12 @@ void frmRec::Play()
     lblPlay_->show();
     lblPlay_->setText(QStringLiteral("Playing..."));
     lblPlay_->repaint();
-    platform_.recorder.PlayToEnd(state_.ListFolder + ActiveWordFile_);
+    // The parent's own recording, else the computer voice when it is on.
+    WordSound sound = LoadWordSound(state_, state_.Words[ActiveWordIndex_]);
+    if (sound.voiced && WordHeard(platform_, sound))
+        PlaySoundData(platform_, sound.image, kSoundWait);
+    else
+        platform_.recorder.PlayToEnd(state_.ListFolder + ActiveWordFile_);
     lblPlay_->setText(QStringLiteral("Play"));
     lblPlay_->repaint();
     ShowIdle();
@@ -204,8 +243,10 @@ void frmRec::Stop()
     cmdStop_->hide();
     lblPlay_->show();
     lstFiles_->setEnabled(true);
-    if (saved)
+    if (saved) {
+        MarkRecordedWords();
         Play();
+    }
     else
         ShowIdle();
 }

@@ -35,6 +35,8 @@ private:
     void BuildControls();
     void Load();
     void SelectWord(int row);
+    QString WordFileName(const QString& word) const;
+    void MarkRecordedWords();
     void Play();
     void Record();
     void Stop();

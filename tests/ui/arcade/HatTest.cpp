@@ -142,18 +142,26 @@ private slots:
     {
         QTest::addColumn<int>("say");
         QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("voice");
         QTest::addColumn<QStringList>("whileShown");
-        QTest::newRow("Say Word No") << 0 << true << QStringList{"pause 0.3"};
-        QTest::newRow("Say Word Yes") << 1 << true << QStringList{"sound cat.wav wait", "pause 0.3"};
-        QTest::newRow("Yes, no recording") << 1 << false << QStringList{"pause 0.5", "pause 0.3"};
+        QTest::newRow("Say Word No") << 0 << true << true << QStringList{"pause 0.3"};
+        QTest::newRow("Say Word No, no recording") << 0 << false << true << QStringList{"pause 0.3"};
+        QTest::newRow("Say Word Yes") << 1 << true << true
+                                      << QStringList{"sound cat.wav wait", "pause 0.3"};
+        QTest::newRow("Yes, no recording, voice")
+            << 1 << false << true << QStringList{"voice cat", "sound voice cat wait", "pause 0.3"};
+        QTest::newRow("Yes, no recording, no voice") << 1 << false << false
+                                                     << QStringList{"pause 0.5", "pause 0.3"};
     }
     void sayWordAndRecordingDecideWhatHappensWhileTheWordShows()
     {
         QFETCH(int, say);
         QFETCH(bool, recorded);
+        QFETCH(bool, voice);
         QFETCH(QStringList, whileShown);
         SetList({"cat"}, recorded ? QStringList{} : QStringList{"cat"});
         f->state.HatSayWord = static_cast<std::int16_t>(say);
+        f->state.options.voiceEnabled = voice;
         Open();
         Flash();
         QStringList expected{"sound xpoof.wav nowait", "pause 0.5"};

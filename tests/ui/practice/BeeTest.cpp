@@ -268,26 +268,49 @@ private slots:
         QCOMPARE(f->state.ScorePoints, 3); // two wrong keys
     }
 
-    void aWordWithoutARecordingIsShownForHalfASecond_data()
+    void aWordWithoutARecordingIsSaidByTheComputerVoiceOrShownForHalfASecond_data()
     {
         QTest::addColumn<int>("showWord");
-        QTest::newRow("Show Word: No") << 0;
-        QTest::newRow("Show Word: Yes") << 1;
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("shown");
+        const QStringList voiced{"voice cat", "sound voice cat wait"};
+        // Heard, the word stays hidden unless Show Word asks for it.
+        QTest::newRow("voice, Show Word: No") << 0 << true << voiced << QString();
+        QTest::newRow("voice, Show Word: Yes") << 1 << true << voiced << QStringLiteral("cat");
+        // Not heard, the word is shown while the silence stands in.
+        QTest::newRow("no voice, Show Word: No") << 0 << false << QStringList{"pause 0.5"}
+                                                 << QStringLiteral("cat");
+        QTest::newRow("no voice, Show Word: Yes") << 1 << false << QStringList{"pause 0.5"}
+                                                  << QStringLiteral("cat");
     }
-    void aWordWithoutARecordingIsShownForHalfASecond()
+    void aWordWithoutARecordingIsSaidByTheComputerVoiceOrShownForHalfASecond()
     {
         QFETCH(int, showWord);
+        QFETCH(bool, voice);
+        QFETCH(QStringList, said);
+        QFETCH(QString, shown);
         SetList({"cat"}, {"cat"});
         f->state.BeeShowWord = static_cast<std::int16_t>(showWord);
+        f->state.options.voiceEnabled = voice;
         Open();
-        QString shownDuringPause;
-        QTimer::singleShot(0, [&] { shownDuringPause = Word(); }); // fires inside the pause
+        QString shownWhileSaid = QStringLiteral("<not said>");
+        f->fake.clock.onPause = [&] { shownWhileSaid = Word(); };
+        f->fake.sound.onPlay = [&] { shownWhileSaid = Word(); };
         Say();
-        QCOMPARE(Events(), QStringList{"pause 0.5"});
-        QCOMPARE(shownDuringPause, QStringLiteral("cat"));
+        QCOMPARE(Events(), said);
+        QCOMPARE(shownWhileSaid, shown);
         QVERIFY(Word().isEmpty());
         Type("cat");
         QCOMPARE(f->state.ScorePoints, 10);
+    }
+
+    void aRecordingWinsOverTheComputerVoice()
+    {
+        SetList({"cat"});
+        Open();
+        Say();
+        QCOMPARE(Events(), QStringList{"sound cat.wav wait"});
     }
 
     void showWordOptionTakesEffectAtTheNextSayWord()

@@ -146,12 +146,24 @@ private slots:
         }
     }
 
-    void sayPlaysTheRecordingOrPausesWithoutOne()
+    void sayPlaysTheRecordingOrTheComputerVoiceOrPausesWithoutOne_data()
     {
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<QStringList>("unrecordedSaid");
+        QTest::newRow("voice on") << true << QStringList{"voice ox", "sound voice ox wait"};
+        QTest::newRow("voice off") << false << QStringList{"pause 0.5"};
+    }
+    void sayPlaysTheRecordingOrTheComputerVoiceOrPausesWithoutOne()
+    {
+        QFETCH(bool, voice);
+        QFETCH(QStringList, unrecordedSaid);
         // "elephantine" has no recording of its own: it plays the one made
         // for "elephants" ("elephant.wav", logged by the word it was made
-        // for), as both begin with the same eight letters.
-        f->SetList({"elephants", "ox", "elephantine"}, {"ox", "elephantine"});
+        // for), as both begin with the same eight letters. "cat" was
+        // recorded as "CAT.WAV" on another computer.
+        f->SetList({"elephants", "ox", "elephantine", "cat"}, {"ox", "elephantine"});
+        QVERIFY(QFile::rename(f->Folder() + "cat.wav", f->Folder() + "CAT.WAV"));
+        f->state.options.voiceEnabled = voice;
         Open();
         drive->Click("cmdSay");
         QCOMPARE(drive->Events(), QStringList{"sound elephants.wav wait"});
@@ -159,15 +171,20 @@ private slots:
 
         drive->Click("cmdNext");
         drive->Click("cmdSay");
-        QCOMPARE(drive->Events(), QStringList{"pause 0.5"});
+        QCOMPARE(drive->Events(), unrecordedSaid);
 
         drive->Click("cmdNext");
         drive->Click("cmdSay");
         QCOMPARE(drive->Events(), QStringList{"sound elephants.wav wait"});
 
+        drive->Click("cmdNext");
+        drive->Click("cmdSay");
+        QCOMPARE(drive->Events(), QStringList{"sound cat.wav wait"});
+
+        drive->Click("cmdPrevious");
         drive->Click("cmdPrevious");
         drive->Click("cmdSay");
-        QCOMPARE(drive->Events(), QStringList{"pause 0.5"});
+        QCOMPARE(drive->Events(), unrecordedSaid);
         QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
     }
 

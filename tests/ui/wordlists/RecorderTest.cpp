@@ -47,6 +47,23 @@ class RecorderTest : public WindowTest {
         QVERIFY(fakes::WriteFile(f->AppFolder() + "zzblank.wav", fakes::MakeToneWav(440, 0.1, 22050, 0)));
         f->state.ListFolder = f->ListsFolder();
         f->SetWords({"elephants", "cat", "elephant"});
+        // The recorder as it is without the computer voice; the voice has
+        // its own test below.
+        f->state.options.voiceEnabled = false;
+    }
+
+    // Which words the list shows as recorded (bold, with a speaker).
+    QStringList Recorded()
+    {
+        QStringList words;
+        for (int row = 0; row < Words().count(); ++row) {
+            const QListWidgetItem* item = Words().item(row);
+            if (item->font().bold() != !item->icon().isNull())
+                return {QStringLiteral("<bold and speaker disagree for %1>").arg(item->text())};
+            if (item->font().bold())
+                words << item->text();
+        }
+        return words;
     }
 
 private slots:
@@ -75,6 +92,43 @@ private slots:
         QVERIFY(f->fake.log.Contains("help topic 1"));
         Click("cmdExit");
         QVERIFY(!rec.isVisible());
+    }
+
+    void showsTheRecordedWordsAndTheComputerVoiceSaysTheOthers()
+    {
+        // "cat" was recorded on a computer that writes capitals; an empty
+        // file is what a recording that never started leaves.
+        QVERIFY(fakes::WriteFile(f->ListsFolder() + "CAT.WAV", "old recording"));
+        QVERIFY(fakes::WriteFile(f->ListsFolder() + "elephant.wav", ""));
+        f->state.options.voiceEnabled = true;
+        frmRec rec(f->state, f->platform);
+        f->Show(rec);
+        QCOMPARE(Recorded(), QStringList{"cat"});
+
+        // Play: the computer voice for a word without a recording, shown as
+        // playing like a recording; the recording where there is one.
+        QString labelMeanwhile;
+        f->fake.sound.onPlay = [&] { labelMeanwhile = f->drive.Text(QStringLiteral("lblPlay")); };
+        Click("cmdPlay");
+        QCOMPARE(f->drive.Events(), (QStringList{"voice elephants", "sound voice elephants wait"}));
+        QCOMPARE(labelMeanwhile, QStringLiteral("Playing..."));
+        QVERIFY(Idle());
+        Words().setCurrentRow(1);
+        QCOMPARE(Plays(), QStringList{"record play CAT.WAV"});
+
+        // Recording "cat" again replaces its file instead of adding a second.
+        Click("cmdRecord");
+        Click("cmdStop");
+        QCOMPARE(f->fake.log.Matching("record"),
+                 (QStringList{"record start CAT.WAV.rec", "record stop", "record play CAT.WAV"}));
+        QCOMPARE(ReadAll(f->ListsFolder() + "CAT.WAV"), f->fake.recorder.recordedBytes);
+        QCOMPARE(QDir(f->ListsFolder()).entryList({"*.wav"}, QDir::Files).size(), 2);
+
+        // A new recording shows at once: "elephant" shares it with "elephants".
+        Words().setCurrentRow(2);
+        Click("cmdRecord");
+        Click("cmdStop");
+        QCOMPARE(Recorded(), (QStringList{"elephants", "cat", "elephant"}));
     }
 
     void playShowsPlayingUntilTheFileHasPlayed()

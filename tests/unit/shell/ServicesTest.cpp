@@ -113,29 +113,58 @@ TEST(LoadSoundFile, MissingEmptyReadableAndOtherFailures)
     }
 }
 
-TEST(WordSound, TheRecordingIsSaidToItsEndOtherwiseHalfASecondOfSilence)
+TEST(WordSound, TheRecordingFirstThenTheComputerVoiceOrHalfASecondOfSilence)
 {
     QTemporaryDir dir;
-    GameState s;
-    s.ListFolder = dir.path() + QLatin1Char('/');
-    // Recordings are named after the word's first eight characters.
+    // Recordings are named after the word's first eight characters, in any
+    // letter case; an empty file is no recording.
     ASSERT_TRUE(WriteFile(dir.filePath("elephant.wav"), lexaroo::fakes::MakeTaggedSound("elephant")));
+    ASSERT_TRUE(WriteFile(dir.filePath("CAT.WAV"), lexaroo::fakes::MakeTaggedSound("CAT")));
     ASSERT_TRUE(WriteFile(dir.filePath("dog.wav"), {}));
-    FakePlatform fake;
-    auto p = fake.Get();
 
-    const WordSound recorded = LoadWordSound(s, QStringLiteral("elephants"));
-    EXPECT_FALSE(recorded.missing);
-    EXPECT_EQ(s.SoundMissing, 0);
-    SayWord(p, recorded);
-    for (const char* word : {"dog", "cat"}) {
-        const WordSound silent = LoadWordSound(s, QString::fromLatin1(word));
-        EXPECT_TRUE(silent.missing) << word;
-        EXPECT_EQ(s.SoundMissing, 1) << word;
-        SayWord(p, silent);
+    struct Case {
+        bool voiceOn;
+        bool voiceSilent; // the voice can say nothing
+        QStringList events;
+    };
+    const Case cases[] = {
+        {true, false,
+         {"sound stop", "sound elephant wait", "sound stop", "sound CAT wait", "voice dog",
+          "sound stop", "sound voice dog wait", "voice owl", "sound stop", "sound voice owl wait"}},
+        {false, false,
+         {"sound stop", "sound elephant wait", "sound stop", "sound CAT wait", "pause 0.5",
+          "pause 0.5"}},
+        {true, true,
+         {"sound stop", "sound elephant wait", "sound stop", "sound CAT wait", "voice dog",
+          "pause 0.5", "voice owl", "pause 0.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.events.join(", ").toStdString());
+        GameState s;
+        s.ListFolder = dir.path() + QLatin1Char('/');
+        s.options.voiceEnabled = c.voiceOn;
+        s.options.voiceName = QStringLiteral("second");
+        FakePlatform fake;
+        fake.voice.silent = c.voiceSilent;
+        auto p = fake.Get();
+        for (const char* word : {"elephants", "cat"}) {
+            WordSound recorded = LoadWordSound(s, QString::fromLatin1(word));
+            EXPECT_FALSE(recorded.missing) << word;
+            EXPECT_EQ(s.SoundMissing, 0) << word;
+            EXPECT_TRUE(WordHeard(p, recorded)) << word;
+            SayWord(p, recorded);
+        }
+        for (const char* word : {"dog", "owl"}) {
+            WordSound unrecorded = LoadWordSound(s, QString::fromLatin1(word));
+            EXPECT_TRUE(unrecorded.missing) << word;
+            EXPECT_EQ(s.SoundMissing, 1) << word;
+            EXPECT_EQ(WordHeard(p, unrecorded), c.voiceOn && !c.voiceSilent) << word;
+            SayWord(p, unrecorded); // the voice is asked once, not again
+        }
+        EXPECT_EQ(fake.log.Events(), c.events);
+        if (c.voiceOn)
+            EXPECT_EQ(fake.voice.lastVoiceName, "second");
     }
-    EXPECT_EQ(fake.log.Events(), (QStringList{"sound stop", "sound elephant wait", "pause 0.5",
-                                              "pause 0.5"}));
 }
 
 TEST(LoadEffectSounds, ReadsTheFourSharedEffectsFromTheProgramFolder)

@@ -1,4 +1,8 @@
 #include "WordList.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +96,26 @@ TEST(PronunciationFile, FirstEightCharactersOfTheWord)
     s.ListFolder = "/home/ann/lists/";
     EXPECT_EQ(PronunciationPath(s, "../../etc"), "/home/ann/lists/.._.._et.wav");
     EXPECT_EQ(PronunciationPath(s, "a\\b"), "/home/ann/lists/a_b.wav");
+}
+
+TEST(PronunciationFile, FoundWhateverTheLetterCaseOfItsName)
+{
+    QTemporaryDir dir;
+    GameState s;
+    s.ListFolder = dir.path() + "/";
+    ASSERT_TRUE(fakes::WriteFile(s.ListFolder + "CAT.WAV", "rec"));
+    ASSERT_TRUE(fakes::WriteFile(s.ListFolder + "Dog.wav", "rec"));
+    ASSERT_TRUE(fakes::WriteFile(s.ListFolder + "dog.wav", "exact"));
+    ASSERT_TRUE(fakes::WriteFile(s.ListFolder + "elephant.wav.bak", "not a recording"));
+    ASSERT_TRUE(QDir(s.ListFolder).mkdir("owl.wav")); // a folder is no recording
+
+    EXPECT_EQ(PronunciationPath(s, "cat"), s.ListFolder + "CAT.WAV");
+    EXPECT_EQ(PronunciationPath(s, "Cat"), s.ListFolder + "CAT.WAV");
+    EXPECT_EQ(PronunciationPath(s, "DOG"), s.ListFolder + "Dog.wav"); // the same one each time
+    EXPECT_EQ(PronunciationPath(s, "dog"), s.ListFolder + "dog.wav"); // an exact name wins
+    EXPECT_EQ(PronunciationPath(s, "elephants"), s.ListFolder + "elephant.wav");
+    EXPECT_EQ(PronunciationPath(s, "Owl"), s.ListFolder + "Owl.wav");
+    // The first eight characters still name the file, matched in any case.
+    ASSERT_TRUE(fakes::WriteFile(s.ListFolder + "BUTTERFL.wav", "rec"));
+    EXPECT_EQ(PronunciationPath(s, "butterfly"), s.ListFolder + "BUTTERFL.wav");
 }
