@@ -136,6 +136,20 @@ private slots:
         QCOMPARE(VoiceControlsEnabled(), All(!enabled));
     }
 
+    void tabGoesThroughTheControlsInReadingOrder()
+    {
+        Open();
+        QVERIFY(f->drive.Activate());
+        f->drive.SetFocus(QStringLiteral("optVoice(0)"));
+        QStringList order;
+        for (int k = 0; k < 7; ++k) {
+            f->drive.Key(Qt::Key_Tab);
+            order << f->drive.Focus();
+        }
+        QCOMPARE(order, (QStringList{"cboVoice", "txtTry", "cmdTry", "cmdHelp", "cmdOK",
+                                     "cmdCancel", "optVoice(0)"}));
+    }
+
     void trySaysTheWordWithTheChosenVoice_data()
     {
         QTest::addColumn<QString>("typed");
