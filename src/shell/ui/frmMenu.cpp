@@ -1,9 +1,11 @@
 #include "frmMenu.h"
 
 #include "Options.h"
+#include "Pictures.h"
 #include "SettingsFile.h"
 #include "UiKit.h"
 #include "WindowChrome.h"
+#include "frmOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,19 +49,29 @@ frmMenu::frmMenu(GameState& state, Platform& platform, QVector<ActivityEntry> ac
         button->setFont(comic);
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { Choose(i); });
     }
+    // Help, Options and Exit: small picture buttons in a row, evenly spaced
+    // and centred under the picture.
     const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 8);
-    auto* cmdHelp = MakePictureButton(this, QStringLiteral("cmdHelp"),
-                                      QStringLiteral(":/pictures/help.svg"), QString(), 720, 3480,
-                                      615, 615);
-    cmdHelp->setFont(sans);
-    cmdHelp->setToolTip(QStringLiteral("Help"));
+    const auto makeSmallButton = [&](const QString& name, const QString& picture,
+                                     const QString& caption, int left, int width) {
+        auto* button = MakePictureButton(this, name, PicturePath(picture), QString(), left, 3480,
+                                         width, 615);
+        button->setFont(sans);
+        button->setToolTip(caption);
+        button->setAccessibleName(caption);
+        return button;
+    };
+    auto* cmdHelp = makeSmallButton(QStringLiteral("cmdHelp"), QStringLiteral("help"),
+                                    QStringLiteral("Help"), 300, 615);
     cmdHelp->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
-    auto* cmdExit = MakePictureButton(this, QStringLiteral("cmdExit"),
-                                      QStringLiteral(":/pictures/exit.svg"), QString(), 1560, 3480,
-                                      630, 615);
-    cmdExit->setFont(sans);
-    cmdExit->setToolTip(QStringLiteral("Exit"));
+    auto* cmdOptions = makeSmallButton(QStringLiteral("cmdOptions"), QStringLiteral("options"),
+                                       QStringLiteral("Options"), 1155, 615);
+    cmdOptions->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
+    auto* cmdExit = makeSmallButton(QStringLiteral("cmdExit"), QStringLiteral("exit"),
+                                    QStringLiteral("Exit"), 2010, 630);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { platform_.help.ShowContents(); });
+    connect(cmdOptions, &QPushButton::clicked, this,
+            [this] { ShowOptions(state_, platform_, this); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { ExitProgram(); });
     // The menu has no topic of its own: F1 opens the contents.
     AddWindowChrome(this, platform_.help, 0);

@@ -9,7 +9,8 @@
 
 namespace lexaroo {
 
-// The main menu: the program's hub. Eleven activity buttons, Help and Exit.
+// The main menu: the program's hub. Eleven activity buttons, Help, Options
+// and Exit.
 class frmMenu : public QWidget {
     Q_OBJECT
 public:

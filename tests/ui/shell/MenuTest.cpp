@@ -96,6 +96,33 @@ private slots:
         QCOMPARE(QDir::currentPath(), QDir(f->AppFolder()).absolutePath());
     }
 
+    void helpOptionsAndExitSitInAnEvenRowUnderThePicture()
+    {
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        const QStringList names{"cmdHelp", "cmdOptions", "cmdExit"};
+        QList<QRect> row;
+        for (const QString& name : names) {
+            auto& button = f->drive.Find<QPushButton>(name);
+            const QString caption = name.mid(3);
+            QCOMPARE(button.toolTip(), caption);
+            QCOMPARE(button.accessibleName(), caption);
+            QVERIFY(!button.icon().isNull());
+            row << button.geometry();
+        }
+        for (const QRect& r : row) {
+            QCOMPARE(r.top(), row[0].top());
+            QCOMPARE(r.height(), row[0].height());
+            QVERIFY(qAbs(r.width() - row[0].width()) <= 1);
+            QVERIFY(menu.rect().contains(r));
+        }
+        QCOMPARE(row[1].left() - row[0].right(), row[2].left() - row[1].right());
+        const QRect picture = f->drive.Find<QWidget>(QStringLiteral("Image1")).geometry();
+        QVERIFY(row[0].top() > picture.bottom());
+        QVERIFY(qAbs((row[0].left() + row[2].right()) / 2 - picture.center().x()) <= 1);
+        QVERIFY(row[2].right() < Choice(0).geometry().left());
+    }
+
     void emptyListSendsEveryActivityToTheEditor()
     {
         frmMenu menu(f->state, f->platform, Table());

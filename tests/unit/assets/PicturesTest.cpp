@@ -22,6 +22,7 @@ private slots:
         QTest::newRow("menu") << "menu" << QSize(180, 200); // the menu's 2700 x 3000 twips
         QTest::newRow("help") << "help" << QSize(64, 64);
         QTest::newRow("exit") << "exit" << QSize(64, 64);
+        QTest::newRow("options") << "options" << QSize(64, 64);
         QTest::newRow("icon") << "lexaroo" << QSize(128, 128);
         QTest::newRow("review") << "review" << QSize(545, 249); // List Review's 8175 x 3735 twips
         QTest::newRow("pan button") << "scram-serve" << QSize(64, 64);
