@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
+#include <cstdlib>
 
 // Each voice library exports its registration; Flite ships no header for them.
 extern "C" {
@@ -193,6 +194,10 @@ QByteArray FliteVoice::Say(const QString& word, const QString& voiceName)
     if (!voice)
         return {};
 
+    // The voices mix noise from the C library's rand() into the voice: a fixed
+    // seed makes a word the same image each time it is said, so the sound
+    // device's cache knows it again. Nothing else in the program uses rand().
+    std::srand(1);
     cst_wave* wave = SynthesiseGuarded(text.constData(), voice);
     if (!wave)
         return {};
