@@ -36,20 +36,24 @@ struct VoiceEntry {
 };
 
 // Best understood first, as a speech recogniser heard them over every
-// built-in word (bench/voice_intelligibility.sh); the first is the default.
+// built-in word (bench/voice_intelligibility.sh: rms 84 %, awb 78 %, kal16
+// and slt 70 %); the first is the default. Flite's 8 kHz kal (57 %) is left
+// out: too hard to make out.
 const std::array<VoiceEntry, FliteVoice::kVoiceCount> kVoices{{
     {"rms", "Man, clear (rms)", register_cmu_us_rms, unregister_cmu_us_rms},
     {"awb", "Man, Scottish (awb)", register_cmu_us_awb, unregister_cmu_us_awb},
-    {"slt", "Woman (slt)", register_cmu_us_slt, unregister_cmu_us_slt},
     {"kal16", "Man, plain (kal16)", register_cmu_us_kal16, unregister_cmu_us_kal16},
+    {"slt", "Woman (slt)", register_cmu_us_slt, unregister_cmu_us_slt},
 }};
 
 // Around the voice, so a soft first consonant or a fading end is kept.
 constexpr double kLeadIn = 0.015;
 constexpr double kTail = 0.050;
-// Quieter than this, relative to the loudest sample, counts as silence
-// (-40 dB: under a soft "f" or "h", over the hiss Flite leaves in pauses).
-constexpr double kSilence = 0.01;
+// The voice is found in frames of 10 ms: a frame whose RMS is at least 2 % of
+// the loudest frame's (-34 dB) holds voice, so a soft "f" or "h" counts but
+// the hiss and the odd click Flite leaves in the silence around a word do not.
+constexpr double kFrame = 0.010;
+constexpr double kSilence = 0.02;
 // Raised-cosine ramps at the cut ends, so the word never starts with a click.
 constexpr double kFadeIn = 0.005;
 constexpr double kFadeOut = 0.020;
@@ -110,18 +114,29 @@ std::vector<double> MonoSamples(const cst_wave* wave)
 // Empty when there is no voice at all.
 std::vector<double> CutToVoice(const std::vector<double>& s, int rate)
 {
-    double top = 0;
-    for (double v : s)
-        top = std::max(top, std::abs(v));
-    if (top <= 0)
+    const size_t frame = std::max<size_t>(1, static_cast<size_t>(kFrame * rate));
+    std::vector<double> frameRms;
+    for (size_t at = 0; at < s.size(); at += frame) {
+        const size_t end = std::min(s.size(), at + frame);
+        double energy = 0;
+        for (size_t i = at; i < end; ++i)
+            energy += s[i] * s[i];
+        frameRms.push_back(std::sqrt(energy / static_cast<double>(end - at)));
+    }
+    const double loudest =
+        frameRms.empty() ? 0 : *std::max_element(frameRms.begin(), frameRms.end());
+    if (loudest <= 0)
         return {};
-    const auto loud = [&](double v) { return std::abs(v) >= kSilence * top; };
-    const size_t first = static_cast<size_t>(std::find_if(s.begin(), s.end(), loud) - s.begin());
-    const size_t last =
-        s.size() - 1 - static_cast<size_t>(std::find_if(s.rbegin(), s.rend(), loud) - s.rbegin());
+    const auto voiced = [&](double rms) { return rms >= kSilence * loudest; };
+    const size_t firstFrame = static_cast<size_t>(
+        std::find_if(frameRms.begin(), frameRms.end(), voiced) - frameRms.begin());
+    const size_t lastFrame = frameRms.size() - 1 -
+                             static_cast<size_t>(std::find_if(frameRms.rbegin(), frameRms.rend(), voiced) -
+                                                 frameRms.rbegin());
     const auto margin = [rate](double seconds) { return static_cast<size_t>(seconds * rate); };
+    const size_t first = firstFrame * frame;
     const size_t from = first > margin(kLeadIn) ? first - margin(kLeadIn) : 0;
-    const size_t to = std::min(s.size(), last + 1 + margin(kTail));
+    const size_t to = std::min(s.size(), (lastFrame + 1) * frame + margin(kTail));
     std::vector<double> voice(s.begin() + static_cast<long>(from), s.begin() + static_cast<long>(to));
 
     const auto fade = [&](size_t n, auto index) {

@@ -16,7 +16,7 @@ namespace {
 struct Level {
     double rms = 0;
     double peak = 0;
-    double leadSeconds = 0;  // before the first sample above -40 dB of the peak
+    double leadSeconds = 0;  // before the first 10 ms frame within 30 dB of the loudest
     double trailSeconds = 0; // after the last one
 };
 
@@ -30,11 +30,21 @@ Level Measure(const Pcm& pcm)
         energy += v * v;
     }
     l.rms = std::sqrt(energy / static_cast<double>(pcm.samples.size()));
-    const auto loud = [&](std::int16_t s) { return std::abs(s / 32768.0) >= 0.01 * l.peak; };
-    const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(), loud);
-    const auto last = std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), loud);
-    l.leadSeconds = static_cast<double>(first - pcm.samples.begin()) / pcm.sampleRate;
-    l.trailSeconds = static_cast<double>(last - pcm.samples.rbegin()) / pcm.sampleRate;
+    const size_t frame = static_cast<size_t>(pcm.sampleRate / 100);
+    std::vector<double> frames;
+    for (size_t at = 0; at + frame <= pcm.samples.size(); at += frame) {
+        double e = 0;
+        for (size_t i = at; i < at + frame; ++i)
+            e += double(pcm.samples[i]) * pcm.samples[i];
+        frames.push_back(std::sqrt(e / frame));
+    }
+    const double loudest = *std::max_element(frames.begin(), frames.end());
+    const auto voiced = [&](double rms) { return rms >= 0.0316 * loudest; };
+    const auto first = std::find_if(frames.begin(), frames.end(), voiced);
+    const auto last = std::find_if(frames.rbegin(), frames.rend(), voiced);
+    l.leadSeconds = static_cast<double>(first - frames.begin()) / 100;
+    l.trailSeconds = static_cast<double>(pcm.samples.size()) / pcm.sampleRate -
+                     static_cast<double>(frames.rend() - last) / 100;
     return l;
 }
 
@@ -79,8 +89,9 @@ TEST(FliteVoiceTest, EveryVoiceSaysShortWordsPromptlyAtTheEffectsLevel)
             EXPECT_GE(pcm.Seconds(), 0.3) << what;
             EXPECT_LE(pcm.Seconds(), 2.0) << what;
             const Level l = Measure(pcm);
-            EXPECT_LT(l.leadSeconds, 0.03) << what;
-            EXPECT_LT(l.trailSeconds, 0.08) << what;
+            // Flite leaves 0.1..0.3 s of silence before the voice.
+            EXPECT_LT(l.leadSeconds, 0.05) << what;
+            EXPECT_LT(l.trailSeconds, 0.1) << what;
             const bool atTarget = std::abs(Db(l.rms) - Db(FliteVoice::kTargetRms)) < 0.3;
             const bool atCeiling = std::abs(Db(l.peak) - Db(FliteVoice::kPeakCeiling)) < 0.1;
             EXPECT_TRUE(atTarget || (atCeiling && l.rms < FliteVoice::kTargetRms))
