@@ -65,8 +65,8 @@ int PrintPhones()
     QTextStream out(stdout);
     for (const QString& word : ReadWords()) {
         QStringList phones;
-        for (const QString& part :
-             word.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts)) {
+        static const QRegularExpression separators(QStringLiteral("[^a-z]+"));
+        for (const QString& part : word.toLower().split(separators, Qt::SkipEmptyParts)) {
             cst_val* list = lex_lookup(lexicon, part.toLatin1().constData(), nullptr, nullptr);
             for (const cst_val* p = list; p; p = val_cdr(p))
                 phones.append(SphinxPhone(val_string(val_car(p))));
@@ -100,11 +100,13 @@ int SayWords(const QString& folder, const QString& voiceName)
     int n = 0;
     int failed = 0;
     for (const QString& word : ReadWords()) {
-        const QString path = QDir(folder).filePath(QStringLiteral("%1.wav").arg(++n, 4, 10, QLatin1Char('0')));
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("%1.wav").arg(++n, 4, 10, QLatin1Char('0')));
         const std::optional<Pcm> pcm = DecodeWav(voice.Say(word, voiceName));
+        const WavFormat format{kRecogniserRate, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16};
         std::optional<QByteArray> image;
         if (pcm)
-            image = EncodeWav(At16kHz(*pcm), WavFormat{kRecogniserRate, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16}, nullptr);
+            image = EncodeWav(At16kHz(*pcm), format, nullptr);
         QFile file(path);
         if (!image || !file.open(QIODevice::WriteOnly) || file.write(*image) != image->size()) {
             std::fprintf(stderr, "%s: \"%s\" was not said\n", qPrintable(path), qPrintable(word));

@@ -36,24 +36,28 @@ struct VoiceEntry {
 };
 
 // Best understood first, as a speech recogniser heard them over every
-// built-in word (bench/voice_intelligibility.sh: rms 84 %, awb 78 %, kal16
-// and slt 70 %); the first is the default. Flite's 8 kHz kal (57 %) is left
+// built-in word (bench/voice_intelligibility.sh: rms 85 %, awb 79 %, slt and
+// kal16 71 %); the first is the default. Flite's 8 kHz kal (57 %) is left
 // out: too hard to make out.
 const std::array<VoiceEntry, FliteVoice::kVoiceCount> kVoices{{
     {"rms", "Man, clear (rms)", register_cmu_us_rms, unregister_cmu_us_rms},
     {"awb", "Man, Scottish (awb)", register_cmu_us_awb, unregister_cmu_us_awb},
-    {"kal16", "Man, plain (kal16)", register_cmu_us_kal16, unregister_cmu_us_kal16},
     {"slt", "Woman (slt)", register_cmu_us_slt, unregister_cmu_us_slt},
+    {"kal16", "Man, plain (kal16)", register_cmu_us_kal16, unregister_cmu_us_kal16},
 }};
 
 // Around the voice, so a soft first consonant or a fading end is kept.
 constexpr double kLeadIn = 0.015;
 constexpr double kTail = 0.050;
-// The voice is found in frames of 10 ms: a frame whose RMS is at least 2 % of
-// the loudest frame's (-34 dB) holds voice, so a soft "f" or "h" counts but
-// the hiss and the odd click Flite leaves in the silence around a word do not.
+// The voice is found in frames of 10 ms: a frame holds voice when its RMS
+// is at least 1 % of the loudest frame's (-40 dB: a soft "f" or "h" counts)
+// and 10 dB over the hiss Flite leaves around a word (some voices' hiss is
+// only 30 dB under the word). The hiss is the level of the quietest tenth of
+// the frames: Flite puts a good tenth of silence before and after a word.
 constexpr double kFrame = 0.010;
-constexpr double kSilence = 0.02;
+constexpr double kSilence = 0.01;
+constexpr double kOverHiss = 3.16;
+constexpr double kHissShare = 0.1;
 // Raised-cosine ramps at the cut ends, so the word never starts with a click.
 constexpr double kFadeIn = 0.005;
 constexpr double kFadeOut = 0.020;
@@ -123,21 +127,28 @@ std::vector<double> CutToVoice(const std::vector<double>& s, int rate)
             energy += s[i] * s[i];
         frameRms.push_back(std::sqrt(energy / static_cast<double>(end - at)));
     }
-    const double loudest =
-        frameRms.empty() ? 0 : *std::max_element(frameRms.begin(), frameRms.end());
+    if (frameRms.empty())
+        return {};
+    std::vector<double> sorted = frameRms;
+    std::sort(sorted.begin(), sorted.end());
+    const double loudest = sorted.back();
+    const double hiss =
+        sorted[static_cast<size_t>(kHissShare * static_cast<double>(sorted.size() - 1))];
     if (loudest <= 0)
         return {};
-    const auto voiced = [&](double rms) { return rms >= kSilence * loudest; };
-    const size_t firstFrame = static_cast<size_t>(
-        std::find_if(frameRms.begin(), frameRms.end(), voiced) - frameRms.begin());
-    const size_t lastFrame = frameRms.size() - 1 -
-                             static_cast<size_t>(std::find_if(frameRms.rbegin(), frameRms.rend(), voiced) -
-                                                 frameRms.rbegin());
+    // The loudest frame is voice whatever the hiss.
+    const double threshold = std::min(loudest, std::max(kSilence * loudest, kOverHiss * hiss));
+    const auto voiced = [&](double rms) { return rms >= threshold; };
+    const auto firstVoiced = std::find_if(frameRms.begin(), frameRms.end(), voiced);
+    const auto lastVoiced = std::find_if(frameRms.rbegin(), frameRms.rend(), voiced);
+    const size_t firstFrame = static_cast<size_t>(firstVoiced - frameRms.begin());
+    const size_t lastFrame = static_cast<size_t>(frameRms.rend() - lastVoiced) - 1;
     const auto margin = [rate](double seconds) { return static_cast<size_t>(seconds * rate); };
     const size_t first = firstFrame * frame;
     const size_t from = first > margin(kLeadIn) ? first - margin(kLeadIn) : 0;
     const size_t to = std::min(s.size(), (lastFrame + 1) * frame + margin(kTail));
-    std::vector<double> voice(s.begin() + static_cast<long>(from), s.begin() + static_cast<long>(to));
+    std::vector<double> voice(s.begin() + static_cast<long>(from),
+                              s.begin() + static_cast<long>(to));
 
     const auto fade = [&](size_t n, auto index) {
         n = std::min(n, voice.size());

@@ -89,9 +89,10 @@ TEST(FliteVoiceTest, EveryVoiceSaysShortWordsPromptlyAtTheEffectsLevel)
             EXPECT_GE(pcm.Seconds(), 0.3) << what;
             EXPECT_LE(pcm.Seconds(), 2.0) << what;
             const Level l = Measure(pcm);
-            // Flite leaves 0.1..0.3 s of silence before the voice.
-            EXPECT_LT(l.leadSeconds, 0.05) << what;
-            EXPECT_LT(l.trailSeconds, 0.1) << what;
+            // Flite leaves about 0.2 s of silence before the voice and up
+            // to 0.25 s after it.
+            EXPECT_LT(l.leadSeconds, 0.1) << what;
+            EXPECT_LT(l.trailSeconds, 0.2) << what;
             const bool atTarget = std::abs(Db(l.rms) - Db(FliteVoice::kTargetRms)) < 0.3;
             const bool atCeiling = std::abs(Db(l.peak) - Db(FliteVoice::kPeakCeiling)) < 0.1;
             EXPECT_TRUE(atTarget || (atCeiling && l.rms < FliteVoice::kTargetRms))
