@@ -21,7 +21,8 @@ public:
     }
     Platform Get()
     {
-        return Platform{clock_, random_, sound_, recorder_, printer_, dialogs_, help_, keyboard_, voice_};
+        return Platform{clock_,   random_, sound_, recorder_, printer_,
+                        dialogs_, help_,   keyboard_, voice_};
     }
     HelpWindow& HelpViewer() { return help_; }
 
