@@ -1,4 +1,5 @@
 #pragma once
+#include "FliteVoice.h"
 #include "HelpWindow.h"
 #include "OpenAlRecorder.h"
 #include "OpenAlSound.h"
@@ -20,7 +21,8 @@ public:
     }
     Platform Get()
     {
-        return Platform{clock_, random_, sound_, recorder_, printer_, dialogs_, help_, keyboard_};
+        return Platform{clock_,   random_, sound_, recorder_, printer_,
+                        dialogs_, help_,   keyboard_, voice_};
     }
     HelpWindow& HelpViewer() { return help_; }
 
@@ -33,6 +35,7 @@ private:
     OpenAlRecorder recorder_;
     HelpWindow help_;
     QtKeyboard keyboard_;
+    FliteVoice voice_;
 };
 
 } // namespace lexaroo

@@ -52,7 +52,7 @@ TEST(BeeRealSound, SayWordPlaysTheWordsRecordingToTheSink)
     FakePlatform fake;
     fake.random.Script({0.999});
     Platform platform{fake.clock, fake.random, sound, fake.recorder, fake.printer,
-                      fake.dialogs, fake.help, fake.keyboard};
+                      fake.dialogs, fake.help, fake.keyboard, fake.voice};
 
     QPointer<frmBee> bee = new frmBee(state, platform, uitest::TableInfo(2));
     bee->show();

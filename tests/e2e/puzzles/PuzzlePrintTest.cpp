@@ -155,7 +155,7 @@ protected:
     FakePlatform fake;
     QtPrinter printer{fake.dialogs};
     Platform platform{fake.clock,  fake.random, fake.sound, fake.recorder,
-                      printer,     fake.dialogs, fake.help,  fake.keyboard};
+                      printer,     fake.dialogs, fake.help,  fake.keyboard, fake.voice};
     GameState state;
 };
 

@@ -54,7 +54,7 @@ TEST(RecorderWindow, RecordsAWordBesideTheListAndPlaysItToTheSink)
     ASSERT_TRUE(DefaultOutputOpens());
     OpenAlRecorder recorder(sound);
     Platform platform{fake.clock,   fake.random,  sound,     recorder,
-                      fake.printer, fake.dialogs, fake.help, fake.keyboard};
+                      fake.printer, fake.dialogs, fake.help, fake.keyboard, fake.voice};
     // The first sound after the sink has idled can start late.
     sound.Play(MakeToneWav(440, 0.2, 22050, 0.0), true);
 
