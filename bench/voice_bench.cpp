@@ -7,12 +7,12 @@
 //
 //   lexaroo_voice_bench [PROGRAM_DIR]   (default: the build's program folder)
 #include "BuiltInWords.h"
+#include "FirstSample.h"
 #include "FliteVoice.h"
 #include "OpenAlSound.h"
 #include "SinkCapture.h"
 #include "TestFiles.h"
 
-#include <AL/al.h>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
@@ -91,17 +91,7 @@ void BM_SayToFirstSample(benchmark::State& st)
         QElapsedTimer t;
         t.start();
         sound.Play(voice.Say(word, QString()), false);
-        ALuint source = 0;
-        alGetError();
-        for (ALuint id = 1; id < 16 && !source; ++id)
-            if (alIsSource(id))
-                source = id;
-        ALint state = 0;
-        ALint offset = 0;
-        while ((state != AL_PLAYING || offset == 0) && t.elapsed() < 1000) {
-            alGetSourcei(source, AL_SOURCE_STATE, &state);
-            alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
-        }
+        bench::WaitForFirstSample(t);
         const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
         st.SetIterationTime(seconds);
         ms.push_back(seconds * 1e3);
