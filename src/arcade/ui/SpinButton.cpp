@@ -11,7 +11,8 @@ QToolButton* MakeArrow(QWidget* parent, const QString& name, Qt::ArrowType arrow
     button->setObjectName(name);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the arrows; a click leaves the focus where it is.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 } // namespace
@@ -25,6 +26,12 @@ SpinButton::SpinButton(QWidget* parent, const QString& name)
     setFocusPolicy(Qt::NoFocus);
     connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
     connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
+}
+
+void SpinButton::SetSpokenNames(const QString& down, const QString& up)
+{
+    down_->setAccessibleName(down);
+    up_->setAccessibleName(up);
 }
 
 void SpinButton::resizeEvent(QResizeEvent*)
