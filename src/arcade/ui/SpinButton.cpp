@@ -11,8 +11,7 @@ QToolButton* MakeArrow(QWidget* parent, const QString& name, Qt::ArrowType arrow
     button->setObjectName(name);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
-    // Tab reaches the arrows; a click leaves the focus where it is.
-    button->setFocusPolicy(Qt::TabFocus);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 } // namespace
