@@ -161,7 +161,11 @@ void frmOrder::SetUpOrderGame()
     }
     MoveArrow(0);
     imgArrow->show();
-    ChooseEntry(0, ChosenEntry() >= 0);
+    // Once the keyboard has chosen in the column, it stays a Tab stop; until
+    // then the focus a game opens with stays on the buttons.
+    if (std::any_of(lblNo.begin(), lblNo.end(),
+                    [](ClickLabel* entry) { return entry->focusPolicy() != Qt::NoFocus; }))
+        ChooseEntry(0, ChosenEntry() >= 0);
 }
 
 void frmOrder::EntryClick(int k)

@@ -44,7 +44,8 @@ private slots:
         QFETCH(int, activity);
         f->SetList({"cat", "dog", "emu", "fox"});
         QVERIFY(f->Open(activity));
-        QCOMPARE(Unnamed(), QStringList());
+        const QStringList unnamed = Unnamed();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + unnamed.join(QStringLiteral(", "))));
     }
 };
 

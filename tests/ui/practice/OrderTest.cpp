@@ -126,6 +126,9 @@ private slots:
     {
         SetList({"ant", "bee", "cow"});
         Open();
+        drive->Key(Qt::Key_Down);
+        drive->Key(Qt::Key_Tab); // off the column, then round to it
+        QVERIFY(!drive->Focus().startsWith(QStringLiteral("lblNo")));
         drive->Click("lblNo(0)");
         for (int i = 0; i < 12 && !drive->Focus().startsWith(QStringLiteral("lblNo")); ++i)
             drive->Key(Qt::Key_Tab);
