@@ -26,6 +26,7 @@ FlashPanel::FlashPanel(QGroupBox* frame, GameState& state, Platform& platform, i
 
     pnlSpeed = new PercentBar(frame);
     pnlSpeed->setObjectName(QStringLiteral("pnlSpeed"));
+    pnlSpeed->setMeasure(QStringLiteral("Speed"));
     PlaceTwips(pnlSpeed, barLeft, 840, 2415, 375);
 
     // "Slow" and "Fast" reach a little past the bar's ends, each flush with
@@ -43,6 +44,7 @@ FlashPanel::FlashPanel(QGroupBox* frame, GameState& state, Platform& platform, i
     }
     spnSpeed = new SpinButton(frame, QStringLiteral("spnSpeed"));
     PlaceTwips(spnSpeed, barLeft + 840, 1200, 735, 255);
+    spnSpeed->SetSpokenNames(QStringLiteral("Slower"), QStringLiteral("Faster"));
     connect(spnSpeed, &SpinButton::SpinDown, this, &FlashPanel::Slower);
     connect(spnSpeed, &SpinButton::SpinUp, this, &FlashPanel::Faster);
 }

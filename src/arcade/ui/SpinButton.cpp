@@ -27,6 +27,12 @@ SpinButton::SpinButton(QWidget* parent, const QString& name)
     connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
 }
 
+void SpinButton::SetSpokenNames(const QString& down, const QString& up)
+{
+    down_->setAccessibleName(down);
+    up_->setAccessibleName(up);
+}
+
 void SpinButton::resizeEvent(QResizeEvent*)
 {
     const int half = width() / 2;

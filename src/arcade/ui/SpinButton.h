@@ -14,6 +14,9 @@ public:
     // The arrows are named after the control: `name` + "Down" and "Up".
     SpinButton(QWidget* parent, const QString& name);
 
+    // What a screen reader calls the two arrows.
+    void SetSpokenNames(const QString& down, const QString& up);
+
 signals:
     void SpinDown();
     void SpinUp();

@@ -118,6 +118,7 @@ void frmScram::BuildPan()
     cmdPan = MakePictureButton(this, QStringLiteral("cmdPan"), PicturePath(QStringLiteral("scram-serve")),
                                QString(), 3120, 2040, 615, 615);
     cmdPan->setToolTip(QStringLiteral("Serve the word"));
+    cmdPan->setAccessibleName(cmdPan->toolTip());
     connect(cmdPan, &QPushButton::clicked, this, &frmScram::PanClick);
     for (QWidget* w : std::initializer_list<QWidget*>{linHand, shpPan, picPan, cmdPan})
         w->hide();

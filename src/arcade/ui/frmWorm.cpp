@@ -38,6 +38,7 @@ void frmWorm::BuildWindow()
 
     picField = new WormFieldView(this, field_);
     picField->setObjectName(QStringLiteral("picField"));
+    picField->setAccessibleName(QStringLiteral("Worm field"));
     PlaceTwips(picField, 3960, 1920, 4815, 3855);
     connect(picField, &WormFieldView::keyPressed, this, &frmWorm::FieldKey);
 

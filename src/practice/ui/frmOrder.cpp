@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
@@ -78,6 +79,7 @@ void frmOrder::BuildWindow()
         lblNo[k] = MakeClickLabel(this, ArrayName(QStringLiteral("lblNo"), k), QString(), 600, top,
                                   2655, 375);
         connect(lblNo[k], &ClickLabel::clicked, this, [this, k] { EntryClick(k); });
+        lblNo[k]->setFocusPolicy(Qt::NoFocus);
         lblYes[k] = MakeLabel(this, ArrayName(QStringLiteral("lblYes"), k), QString(), 4920, top,
                               2655, 375);
         for (QLabel* box : {static_cast<QLabel*>(lblNo[k]), lblYes[k]}) {
@@ -159,6 +161,11 @@ void frmOrder::SetUpOrderGame()
     }
     MoveArrow(0);
     imgArrow->show();
+    // Once the keyboard has chosen in the column, it stays a Tab stop; until
+    // then the focus a game opens with stays on the buttons.
+    if (std::any_of(lblNo.begin(), lblNo.end(),
+                    [](ClickLabel* entry) { return entry->focusPolicy() != Qt::NoFocus; }))
+        ChooseEntry(0, ChosenEntry() >= 0);
 }
 
 void frmOrder::EntryClick(int k)
@@ -173,6 +180,61 @@ void frmOrder::EntryClick(int k)
         CheckWordOrder();
     else
         MoveArrow(board_.NextPlace());
+    // The column's Tab stop goes on to the next word left, and the focus
+    // with it when the word was chosen from the keyboard.
+    if (lblNo[k]->focusPolicy() != Qt::NoFocus) {
+        const bool focused = ChosenEntry() == k;
+        int next = EntryToOrder(k, 1);
+        if (next < 0)
+            next = EntryToOrder(k, -1);
+        if (next >= 0) {
+            ChooseEntry(next, focused);
+        } else {
+            if (focused)
+                focusNextChild();
+            lblNo[k]->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+bool frmOrder::PreviewKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier
+        || (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down))
+        return false;
+    const int step = event->key() == Qt::Key_Down ? 1 : -1;
+    const int chosen = ChosenEntry();
+    // From outside the column, Down comes to its first word and Up to its last.
+    const int from = chosen >= 0 ? chosen + step : (step > 0 ? 0 : gameSize_ - 1);
+    if (const int k = EntryToOrder(from, step); k >= 0)
+        ChooseEntry(k, true);
+    return true;
+}
+
+int frmOrder::ChosenEntry() const
+{
+    for (int k = 0; k < gameSize_; ++k)
+        if (focusWidget() == lblNo[k])
+            return k;
+    return -1;
+}
+
+void frmOrder::ChooseEntry(int k, bool takeFocus)
+{
+    lblNo[k]->setFocusPolicy(Qt::TabFocus);
+    if (takeFocus)
+        lblNo[k]->setFocus(Qt::OtherFocusReason);
+    for (int other = 0; other < OrderBoard::kMaxPlaces; ++other)
+        if (other != k)
+            lblNo[other]->setFocusPolicy(Qt::NoFocus);
+}
+
+int frmOrder::EntryToOrder(int k, int step) const
+{
+    for (; k >= 0 && k < gameSize_; k += step)
+        if (!board_.Moved(k))
+            return k;
+    return -1;
 }
 
 void frmOrder::CheckWordOrder()

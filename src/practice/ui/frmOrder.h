@@ -25,6 +25,10 @@ public:
     frmOrder(GameState& state, Platform& platform, const ActivityInfo& info,
              QWidget* parent = nullptr);
 
+protected:
+    // Up and Down choose a word of the Unordered column.
+    bool PreviewKey(QKeyEvent* event) override;
+
 private:
     void BuildWindow();
     void NewOrderGame();
@@ -38,6 +42,14 @@ private:
     void MoveArrow(int place);
     void ShowEntryWords();
     void SetText(QLabel* label, const QString& text);
+    // The column's entry with the keyboard focus, or -1.
+    int ChosenEntry() const;
+    // Entry k becomes the column's one stop in the Tab chain, and takes the
+    // focus if asked.
+    void ChooseEntry(int k, bool takeFocus);
+    // The nearest entry still to be ordered from k on, going `step`; -1 when
+    // none is left that way.
+    int EntryToOrder(int k, int step) const;
 
     QLabel* lblTitle = nullptr;
     std::array<ClickLabel*, OrderBoard::kMaxPlaces> lblNo{};

@@ -5,6 +5,7 @@
 #include "UiKit.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
@@ -126,6 +127,17 @@ void frmRevue::NextClick()
     wordNumber_ = wordNumber_ >= state_.WordCount ? 1 : wordNumber_ + 1;
     ShowReviewWord(wordNumber_);
     cmdNext->setFocus();
+}
+
+bool frmRevue::PreviewKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left: cmdPrevious->click(); return true;
+    case Qt::Key_Right: cmdNext->click(); return true;
+    default: return false;
+    }
 }
 
 void frmRevue::PreviousClick()

@@ -24,6 +24,10 @@ public:
     frmRevue(GameState& state, Platform& platform, const ActivityInfo& info,
              QWidget* parent = nullptr);
 
+protected:
+    // Left and Right step through the list as the arrow buttons do.
+    bool PreviewKey(QKeyEvent* event) override;
+
 private:
     void BuildWindow();
     void ShowReviewWord(int i);

@@ -54,6 +54,7 @@ void frmType::BuildWindow()
 
     picDisplay = new PrintArea(this);
     picDisplay->setObjectName(QStringLiteral("picDisplay"));
+    picDisplay->setAccessibleName(QStringLiteral("Typed text"));
     PlaceTwips(picDisplay, 120, 3480, 9135, 2295);
     picDisplay->setFont(DesignFont(QStringLiteral("Courier New"), 15.75));
     QPalette paper = picDisplay->palette();

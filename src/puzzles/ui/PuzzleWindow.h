@@ -35,7 +35,20 @@ protected:
     PuzzleGrid MakeGrid(int left, int top, int side, const QFont& font,
                         const std::function<void(int)>& clicked);
 
+    // The keyboard's square: the grid's one stop in the Tab chain. Space or
+    // Enter on it is a click on it. Moving it takes the focus along when the
+    // grid has it.
+    int GridCursor() const { return gridCursor_; }
+    void MoveGridCursor(int index);
+    bool GridHasFocus() const;
+    // Tells a screen reader what a square holds (0: nothing known).
+    void NameSquare(int index, QChar letter);
+
     EffectSounds effects_;
+
+private:
+    PuzzleGrid grid_{};
+    int gridCursor_ = 0;
 };
 
 } // namespace lexaroo

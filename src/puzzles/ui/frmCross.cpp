@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace lexaroo {
@@ -124,6 +125,8 @@ void frmCross::NewClick()
 {
     round_.Start();
     BuildCrossPuzzle();
+    if (const std::vector<int> starts = WordStarts(); !starts.empty())
+        MoveGridCursor(starts.front());
 }
 
 void frmCross::BuildCrossPuzzle()
@@ -178,6 +181,16 @@ void frmCross::SquareClick(int index)
 
 bool frmCross::PreviewKey(QKeyEvent* event)
 {
+    if (GridHasFocus() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        switch (event->key()) {
+        case Qt::Key_Tab: return StepWordStart(!(event->modifiers() & Qt::ShiftModifier));
+        case Qt::Key_Backtab: return StepWordStart(false);
+        // Enter on the square is a click on it, even while a word is typed.
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return false;
+        default: break;
+        }
+    }
     if (!play_.WordActive())
         return false;
     // Shortcuts, Tab and keys that type nothing (F1, arrows) keep their jobs.
@@ -194,6 +207,51 @@ bool frmCross::PreviewKey(QKeyEvent* event)
     else
         platform_.keyboard.Beep();
     return true;
+}
+
+std::vector<int> frmCross::WordStarts() const
+{
+    std::vector<int> starts;
+    const CrossPuzzle& puzzle = play_.Puzzle();
+    for (int n = 1; n <= puzzle.placedCount; ++n) {
+        const CrossWord& word = puzzle.placed[n];
+        if (!word.completed)
+            starts.push_back((word.startRow - 1) * kCrossSize + word.startCol);
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
+}
+
+bool frmCross::StepWordStart(bool forward)
+{
+    const std::vector<int> starts = WordStarts();
+    const int here = GridCursor();
+    if (forward) {
+        const auto next = std::upper_bound(starts.begin(), starts.end(), here);
+        if (next == starts.end())
+            return false;
+        MoveGridCursor(*next);
+        return true;
+    }
+    const auto next = std::lower_bound(starts.begin(), starts.end(), here);
+    if (next == starts.begin())
+        return false;
+    MoveGridCursor(*std::prev(next));
+    return true;
+}
+
+bool frmCross::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == focusWidget() && GridHasFocus()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const std::vector<int> starts = WordStarts();
+        if (!starts.empty() && reason == Qt::TabFocusReason)
+            MoveGridCursor(starts.front());
+        else if (!starts.empty() && reason == Qt::BacktabFocusReason)
+            MoveGridCursor(starts.back());
+    }
+    return PuzzleWindow::eventFilter(watched, event);
 }
 
 void frmCross::TypeLetter(QChar c)
@@ -276,6 +334,12 @@ void frmCross::SetSquare(GridCell cell, const QString& text, bool cursor)
 {
     ClickLabel* square = Square(cell);
     square->setText(text);
+    const QChar shown = text.size() == 1 && (text[0].isLetter() || text[0] == u'\'' || text[0] == u'-')
+                           ? text[0]
+                           : QChar();
+    NameSquare((cell.row - 1) * kCrossSize + cell.col, shown);
+    square->setAccessibleDescription(cursor ? QStringLiteral("The next letter goes here")
+                                            : QString());
     if (cursor)
         LookCell(square, QBColor(15), QBColor(12), true);
     else

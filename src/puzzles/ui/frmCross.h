@@ -4,6 +4,7 @@
 #include "RoundButtons.h"
 
 #include <array>
+#include <vector>
 
 class QFrame;
 class QGroupBox;
@@ -30,6 +31,8 @@ public:
 
 protected:
     bool PreviewKey(QKeyEvent* event) override;
+    // Tab into the grid lands on the first word to do, Shift+Tab on the last.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow() override;
@@ -52,6 +55,13 @@ private:
     // The word of list entry `index` becomes known; `reveal` writes its
     // letters into its squares (a word revealed from the list).
     void CompleteCrossWord(int index, bool reveal);
+
+    // The squares (grid indexes) where words not yet finished start, row by
+    // row: the stops of Tab and Shift+Tab in the grid.
+    std::vector<int> WordStarts() const;
+    // Tab or Shift+Tab with the grid focused: the next or previous start;
+    // false past the last (or first), where the key leaves the grid.
+    bool StepWordStart(bool forward);
 
     ClickLabel* Square(GridCell cell) const;
     // A square's text, black on white or (the cursor) white on light red.

@@ -9,9 +9,11 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
+#include <algorithm>
 
 namespace lexaroo {
 
@@ -111,6 +113,7 @@ void frmFind::BuildPuzzle()
         for (int col = 1; col <= kFindSize; ++col) {
             PaintCell({row, col});
             Cell({row, col})->setText(QString(puzzle.grid[row][col]));
+            NameSquare((row - 1) * kFindSize + col, puzzle.grid[row][col]);
         }
     }
     for (int k = 1; k <= kFindMaxWords; ++k) {
@@ -119,6 +122,25 @@ void frmFind::BuildPuzzle()
         lblWord[k]->setText(used ? puzzle.hidden[k].text : QString());
         lblWord[k]->setVisible(used);
     }
+}
+
+bool frmFind::PreviewKey(QKeyEvent* event)
+{
+    if (!GridHasFocus() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int row = (GridCursor() - 1) / kFindSize + 1, col = (GridCursor() - 1) % kFindSize + 1;
+    switch (event->key()) {
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    default: return false;
+    }
+    // At an edge the square stays where it is.
+    row = std::clamp(row, 1, kFindSize);
+    col = std::clamp(col, 1, kFindSize);
+    MoveGridCursor((row - 1) * kFindSize + col);
+    return true;
 }
 
 void frmFind::CellClick(int c)
@@ -198,6 +220,17 @@ void frmFind::PaintCell(GridCell cell)
     case FindPlay::Look::SelectedFound: LookCell(label, QBColor(14), QBColor(5)); break;
     case FindPlay::Look::Found: LookCell(label, QBColor(14), QBColor(9)); break;
     case FindPlay::Look::Normal: LookCell(label, QBColor(0), QBColor(15)); break;
+    }
+    // What the colours show, for a screen reader.
+    switch (play_.LookOf(cell)) {
+    case FindPlay::Look::Selected: label->setAccessibleDescription(QStringLiteral("Selected")); break;
+    case FindPlay::Look::SelectedFound:
+        label->setAccessibleDescription(QStringLiteral("Selected, part of a found word"));
+        break;
+    case FindPlay::Look::Found:
+        label->setAccessibleDescription(QStringLiteral("Part of a found word"));
+        break;
+    case FindPlay::Look::Normal: label->setAccessibleDescription(QString()); break;
     }
 }
 

@@ -24,6 +24,10 @@ public:
     frmFind(GameState& state, Platform& platform, const ActivityInfo& info,
             QWidget* parent = nullptr);
 
+protected:
+    // The arrows move the keyboard's square while the grid has the focus.
+    bool PreviewKey(QKeyEvent* event) override;
+
 private:
     void BuildWindow() override;
     void LayOutGrid() override;

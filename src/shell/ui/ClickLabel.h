@@ -5,7 +5,9 @@ namespace lexaroo {
 
 // A label that can be clicked: letter tiles, list entries, grid cells and
 // captions that act like their buttons. A left press and release inside the
-// label is one click.
+// label is one click; so is Space or Enter while the label has the keyboard
+// focus (a window that lets it take the focus gives it a Tab stop), which
+// it shows with a black and white ring that stands out on any colour.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

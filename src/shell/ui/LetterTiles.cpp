@@ -22,6 +22,15 @@ LetterTiles::LetterTiles(QWidget* parent, Keyboard& keyboard, const QColor& text
         connect(t, &ClickLabel::clicked, this, [this, i] { emit tile(i, 0); });
         lblLetter[i] = t;
     }
+    NameTiles();
+}
+
+void LetterTiles::NameTiles()
+{
+    for (int i = 0; i < kTileCount; ++i)
+        lblLetter[i]->setAccessibleName(i == kApostropheTile ? QStringLiteral("Apostrophe")
+                                        : i == kHyphenTile   ? QStringLiteral("Hyphen")
+                                                             : QStringLiteral("Letter ") + lblLetter[i]->text());
 }
 
 void LetterTiles::PlaceRows(int left, int top, int perRow, int stepX, int stepY)
@@ -35,6 +44,7 @@ void LetterTiles::ShowListCase(int listCase)
 {
     for (int i = 0; i < kTileCount; ++i)
         lblLetter[i]->setText(TileCaption(i, listCase));
+    NameTiles();
 }
 
 bool LetterTiles::TypeKey(QKeyEvent* event)

@@ -41,6 +41,9 @@ signals:
     void tile(int index, int typedChar);
 
 private:
+    // A screen reader says "Letter a", "Apostrophe" or "Hyphen".
+    void NameTiles();
+
     Keyboard& keyboard_;
     int width_, height_;
 };

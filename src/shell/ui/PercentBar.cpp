@@ -18,7 +18,19 @@ void PercentBar::setValue(int percent)
     if (percent == value_)
         return;
     value_ = percent;
+    SayValue();
     update();
+}
+
+void PercentBar::setMeasure(const QString& measure)
+{
+    measure_ = measure;
+    SayValue();
+}
+
+void PercentBar::SayValue()
+{
+    setAccessibleName(QStringLiteral("%1 %2 per cent").arg(measure_).arg(value_).trimmed());
 }
 
 void PercentBar::setFillColor(const QColor& colour)

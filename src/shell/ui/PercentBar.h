@@ -18,6 +18,9 @@ public:
     void setValue(int percent);
 
     void setFillColor(const QColor& colour);
+    // What the bar measures ("Score"): a screen reader hears it with the
+    // value, "Score 70 per cent".
+    void setMeasure(const QString& measure);
 
     // Width in device pixels of the filled part for a bar whose inside is
     // `insideWidth` device pixels wide.
@@ -29,7 +32,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SayValue();
+
     int value_ = 0;
+    QString measure_;
     QColor fill_{0, 0, 255};
     static constexpr QColor kEmpty{192, 192, 192};
 };

@@ -51,6 +51,7 @@ void ScoredGameWindow::MakeScorePanel(int left, int top, const QColor& fill, con
     pnlScore = new PercentBar(parent);
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
     pnlScore->setFillColor(fill);
+    pnlScore->setMeasure(QStringLiteral("Score"));
     PlaceTwips(pnlScore, left, top, kWidth, kHeight);
     struct Mark {
         int index;

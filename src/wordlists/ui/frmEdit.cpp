@@ -76,6 +76,7 @@ void frmEdit::BuildControls()
         const int top = 120 + 360 * (i - (left ? 1 : 16));
         auto* box = new QLineEdit(this);
         box->setObjectName(ArrayName(QStringLiteral("txtWord"), i));
+        box->setAccessibleName(QStringLiteral("Word box %1").arg(i));
         box->setFont(boxFont);
         PlaceTwips(box, left ? 600 : 3360, top, 2175, 375);
         // Words come in through the keys only: no pasting or dropping of text

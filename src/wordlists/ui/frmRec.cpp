@@ -88,6 +88,8 @@ void frmRec::BuildControls()
     cmdPlay_->setToolTip(QStringLiteral("Play"));
     cmdRecord_->setToolTip(QStringLiteral("Record"));
     cmdStop_->setToolTip(QStringLiteral("Stop"));
+    for (QPushButton* button : {cmdPlay_, cmdRecord_, cmdStop_})
+        button->setAccessibleName(button->toolTip());
     cmdStop_->hide();
     connect(cmdPlay_, &QPushButton::clicked, this, [this] { Play(); });
     connect(cmdRecord_, &QPushButton::clicked, this, [this] { Record(); });

@@ -86,6 +86,57 @@ class OrderTest : public GameTest {
     }
 
 private slots:
+    void upAndDownChooseAWordAndEnterOrdersItAsAClickDoes_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("placed");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("focus");
+        const int down = Qt::Key_Down, up = Qt::Key_Up, enter = Qt::Key_Return;
+        QTest::newRow("Down Down Enter") << QList<int>{down, down, enter} << QStringList{"bee", "", ""}
+                                         << QStringList{"ant", "", "cow"} << "lblNo(2)";
+        QTest::newRow("Up from outside: the last") << QList<int>{up, enter} << QStringList{"cow", "", ""}
+                                                   << QStringList{"ant", "bee", ""} << "lblNo(1)";
+        QTest::newRow("past the end stays") << QList<int>{down, down, down, down, enter}
+                                             << QStringList{"cow", "", ""}
+                                             << QStringList{"ant", "bee", ""} << "lblNo(1)";
+        QTest::newRow("Space, over an ordered word")
+            << QList<int>{down, int(Qt::Key_Space), up, enter} << QStringList{"ant", "bee", ""}
+            << QStringList{"", "", "cow"} << "lblNo(2)";
+    }
+    void upAndDownChooseAWordAndEnterOrdersItAsAClickDoes()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, placed);
+        QFETCH(QStringList, left);
+        QFETCH(QString, focus);
+        SetList({"ant", "bee", "cow"});
+        Open();
+        QVERIFY(!drive->Focus().startsWith(QStringLiteral("lblNo")));
+        for (int key : keys)
+            drive->Key(Qt::Key(key));
+        QCOMPARE(Places(), placed);
+        QCOMPARE(Entries(), left);
+        QCOMPARE(drive->Focus(), focus);
+        QCOMPARE(ArrowAt(), 3 - static_cast<int>(Places().count(QString())));
+        QVERIFY(f->fake.log.Contains("sound xding.wav wait"));
+    }
+
+    void theColumnIsOneTabStopOnAWordStillToOrder()
+    {
+        SetList({"ant", "bee", "cow"});
+        Open();
+        drive->Key(Qt::Key_Down);
+        drive->Key(Qt::Key_Tab); // off the column, then round to it
+        QVERIFY(!drive->Focus().startsWith(QStringLiteral("lblNo")));
+        drive->Click("lblNo(0)");
+        for (int i = 0; i < 12 && !drive->Focus().startsWith(QStringLiteral("lblNo")); ++i)
+            drive->Key(Qt::Key_Tab);
+        QCOMPARE(drive->Focus(), QStringLiteral("lblNo(1)"));
+        drive->Key(Qt::Key_Enter);
+        QCOMPARE(Places().mid(0, 2), (QStringList{"ant", "bee"}));
+        QCOMPARE(drive->Focus(), QStringLiteral("lblNo(2)"));
+    }
     void opensWithUpToTenWordsInPlay_data()
     {
         QTest::addColumn<int>("listSize");

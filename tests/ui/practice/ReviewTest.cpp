@@ -134,6 +134,29 @@ private slots:
         QCOMPARE(drive->Focus(), QStringLiteral("cmdPrevious"));
     }
 
+    void leftAndRightStepAsTheArrowButtons_data()
+    {
+        QTest::addColumn<QString>("focusFirst");
+        QTest::newRow("on Next Word") << "cmdNext";
+        QTest::newRow("on Say") << "cmdSay";
+        QTest::newRow("on Stop") << "cmdStop";
+    }
+    void leftAndRightStepAsTheArrowButtons()
+    {
+        QFETCH(QString, focusFirst);
+        f->SetList({"one", "two", "three"});
+        Open();
+        drive->SetFocus(focusFirst);
+        drive->Key(Qt::Key_Left);
+        QCOMPARE(Boxes(), QStringLiteral(".....three....."));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdPrevious"));
+        drive->Key(Qt::Key_Right);
+        QCOMPARE(Boxes(), QStringLiteral("......one......"));
+        QCOMPARE(drive->Focus(), QStringLiteral("cmdNext"));
+        drive->Key(Qt::Key_Right);
+        QCOMPARE(Boxes(), QStringLiteral("......two......"));
+    }
+
     void aOneWordListShowsItsWordBothWays()
     {
         f->SetList({"solo"});

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -130,6 +131,30 @@ class CrossTest : public GameTest {
         return out;
     }
     void Backspace() { Drive().Key(Qt::Key_Backspace); }
+    static bool OnGrid(const QString& focus) { return focus.startsWith(QStringLiteral("lblLetter(")); }
+    // The first squares of the words, row by row: the stops of Tab in the grid.
+    static QVector<Cell> Starts(const CrossPuzzle& p)
+    {
+        QVector<Cell> starts;
+        for (int n = 1; n <= p.placedCount; ++n)
+            starts.push_back({p.placed[n].startRow, p.placed[n].startCol});
+        std::sort(starts.begin(), starts.end(), [](const Cell& a, const Cell& b) {
+            return std::pair(a.row, a.col) < std::pair(b.row, b.col);
+        });
+        starts.erase(std::unique(starts.begin(), starts.end(),
+                                 [](const Cell& a, const Cell& b) {
+                                     return a.row == b.row && a.col == b.col;
+                                 }),
+                     starts.end());
+        return starts;
+    }
+    // Tabs from the buttons until the grid has the focus.
+    QString TabIntoGrid(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        for (int i = 0; i < 30 && !OnGrid(Drive().Focus()); ++i)
+            Drive().Key(Qt::Key_Tab, modifiers);
+        return Drive().Focus();
+    }
 
 private slots:
     void opensWithTheWordsOnTheGridAndTheirList()
@@ -166,6 +191,54 @@ private slots:
 
         Drive().Click("cmdHelp");
         QCOMPARE(Events(), QStringList{"help topic 9"});
+    }
+
+    void tabStepsThroughTheWordsAndEnterChoosesOneAsAClickDoes()
+    {
+        const CrossPuzzle p = Open(kWords, 1);
+        const QVector<Cell> starts = Starts(p);
+        QVERIFY(starts.size() >= 3);
+        QCOMPARE(TabIntoGrid(), Square(starts[0]));
+        Drive().Key(Qt::Key_Tab);
+        QCOMPARE(Drive().Focus(), Square(starts[1]));
+        // A click on a square chooses the first word placed that starts there.
+        int n = 1;
+        while (p.placed[n].startRow != starts[1].row || p.placed[n].startCol != starts[1].col)
+            ++n;
+        const CrossWord& word = p.placed[n];
+        Drive().Key(Qt::Key_Return);
+        QCOMPARE(Events(), QStringList{"sound xding.wav nowait"});
+        QCOMPARE(Drive().Find<QLabel>(Square(starts[1])).accessibleDescription(),
+                 QStringLiteral("The next letter goes here"));
+        Drive().Type(word.text.toLower());
+        QCOMPARE(Events().last(), QStringLiteral("sound xtada.wav wait"));
+        QCOMPARE(Texts(word), word.text);
+        QCOMPARE(Background(Drive().Find<QLabel>(Entry(p, n))), kLightRed);
+        const Cell first = Cells(word)[0];
+        QCOMPARE(Drive().Find<QLabel>(Square(first)).accessibleName(),
+                 QStringLiteral("Row %1, column %2, letter %3")
+                     .arg(first.row)
+                     .arg(first.col)
+                     .arg(word.text.at(0).toLower()));
+    }
+
+    void tabLeavesTheGridAfterTheLastWordAndShiftTabBeforeTheFirst()
+    {
+        const CrossPuzzle p = Open(kWords, 1);
+        const QVector<Cell> starts = Starts(p);
+        QCOMPARE(TabIntoGrid(), Square(starts[0]));
+        QCOMPARE(Drive().Find<QLabel>(Square(starts[0])).accessibleName(),
+                 QStringLiteral("Row %1, column %2, empty").arg(starts[0].row).arg(starts[0].col));
+        Drive().Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(!OnGrid(Drive().Focus()));
+        // Coming back with Shift+Tab lands on the last word.
+        QCOMPARE(TabIntoGrid(Qt::ShiftModifier), Square(starts.last()));
+        Drive().Key(Qt::Key_Tab);
+        QVERIFY(!OnGrid(Drive().Focus()));
+        QCOMPARE(TabIntoGrid(), Square(starts[0]));
+        // Letters typed with no word chosen still do nothing.
+        Drive().Type("a");
+        QVERIFY(Events().isEmpty());
     }
 
     void typingAWordCompletesIt()

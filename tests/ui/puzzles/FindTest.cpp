@@ -3,6 +3,7 @@
 #include "PuzzleSeeds.h"
 #include "UiKit.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QRegularExpression>
@@ -69,6 +70,34 @@ class FindTest : public GameTest {
             QCOMPARE(Colour(c), colour);
     }
 
+    // Tabs until a square of the grid has the focus (false when none ever
+    // does) and returns it.
+    QString TabIntoGrid()
+    {
+        for (int i = 0; i < 30; ++i) {
+            if (Drive().Focus().startsWith(QStringLiteral("lblLetter(")))
+                return Drive().Focus();
+            Drive().Key(Qt::Key_Tab);
+        }
+        return {};
+    }
+    // From the top-left square, the arrows to `to`.
+    void ArrowTo(const Cell& to)
+    {
+        for (int r = 1; r < to.row; ++r)
+            Drive().Key(Qt::Key_Down);
+        for (int c = 1; c < to.col; ++c)
+            Drive().Key(Qt::Key_Right);
+    }
+    // The focus ring: black at the square's edge, white just inside it.
+    bool Ringed(const Cell& c)
+    {
+        const QImage image = Drive().Find<QLabel>(Name(c)).grab().toImage();
+        const int y = image.height() / 2;
+        return image.pixelColor(0, y) == Qt::black && image.pixelColor(1, y) == Qt::black
+            && image.pixelColor(2, y) == Qt::white && image.pixelColor(3, y) == Qt::white;
+    }
+
 private slots:
     void opensWithTheLettersAndTheWordsToFind()
     {
@@ -120,6 +149,80 @@ private slots:
         Drive().Click(ArrayName("lblWord", 1));
         QVERIFY(Events().isEmpty());
         QCOMPARE(Drive().Text("cmdExit"), QStringLiteral("&Stop"));
+    }
+
+    void theArrowsAndSpaceOrEnterFindAWordAsClicksDo()
+    {
+        const FindPuzzle p = Open(kWords);
+        QVERIFY(Drive().Activate());
+        // The grid is one stop of the Tab chain, entered on its top-left square.
+        QCOMPARE(TabIntoGrid(), Name({1, 1}));
+        QVERIFY(Ringed({1, 1}));
+        const QVector<Cell> cells = Cells(p.hidden[1]);
+        ArrowTo(cells[0]);
+        QVERIFY(!Ringed({1, 1}));
+        for (int k = 0; k < cells.size(); ++k) {
+            if (k > 0)
+                Drive().Key(p.hidden[1].rowStep ? Qt::Key_Down : Qt::Key_Right);
+            QCOMPARE(Drive().Focus(), Name(cells[k]));
+            Drive().Key(k % 2 ? Qt::Key_Return : Qt::Key_Space);
+            QVERIFY(Ringed(cells[k])); // on a selected square
+        }
+        QCOMPARE(Events(), QStringList(cells.size(), "sound xding.wav wait"));
+        Drive().Click("cmdCheck");
+        QCOMPARE(Events(), QStringList{"sound xtada.wav wait"});
+        QCOMPARE(EntryColour(1), kLightBlue);
+        ExpectColour(cells, kLightBlue);
+        // Back on the grid the ring shows on a found square, and each square
+        // tells a screen reader where it is and what it holds.
+        QCOMPARE(TabIntoGrid(), Name(cells.last()));
+        QVERIFY(Ringed(cells.last()));
+        const Cell last = cells.last();
+        QCOMPARE(Drive().Find<QLabel>(Name(last)).accessibleName(),
+                 QStringLiteral("Row %1, column %2, letter %3")
+                     .arg(last.row)
+                     .arg(last.col)
+                     .arg(p.grid[last.row][last.col].toLower()));
+        QCOMPARE(Drive().Find<QLabel>(Name(last)).accessibleDescription(),
+                 QStringLiteral("Part of a found word"));
+        // Tab leaves the grid.
+        Drive().Key(Qt::Key_Tab);
+        QVERIFY(!Drive().Focus().startsWith(QStringLiteral("lblLetter(")));
+    }
+
+    void theKeyboardSquareStaysInsideTheGrid_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("toRow");
+        QTest::addColumn<int>("toCol");
+        QTest::newRow("top-left, up") << 1 << 1 << int(Qt::Key_Up) << 1 << 1;
+        QTest::newRow("top-left, left") << 1 << 1 << int(Qt::Key_Left) << 1 << 1;
+        QTest::newRow("top-right, right") << 1 << 16 << int(Qt::Key_Right) << 1 << 16;
+        QTest::newRow("top-right, up") << 1 << 16 << int(Qt::Key_Up) << 1 << 16;
+        QTest::newRow("bottom-left, down") << 16 << 1 << int(Qt::Key_Down) << 16 << 1;
+        QTest::newRow("bottom-left, left") << 16 << 1 << int(Qt::Key_Left) << 16 << 1;
+        QTest::newRow("bottom-right, down") << 16 << 16 << int(Qt::Key_Down) << 16 << 16;
+        QTest::newRow("bottom-right, right") << 16 << 16 << int(Qt::Key_Right) << 16 << 16;
+        QTest::newRow("right edge, down") << 5 << 16 << int(Qt::Key_Down) << 6 << 16;
+        QTest::newRow("middle, up") << 8 << 8 << int(Qt::Key_Up) << 7 << 8;
+        QTest::newRow("middle, left") << 8 << 8 << int(Qt::Key_Left) << 8 << 7;
+    }
+    void theKeyboardSquareStaysInsideTheGrid()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(int, toRow);
+        QFETCH(int, toCol);
+        Open(kWords);
+        QCOMPARE(TabIntoGrid(), Name({1, 1}));
+        ArrowTo({row, col});
+        QCOMPARE(Drive().Focus(), Name({row, col}));
+        Drive().Key(Qt::Key(key));
+        QCOMPARE(Drive().Focus(), Name({toRow, toCol}));
+        QVERIFY(Events().isEmpty()); // moving selects nothing
     }
 
     void aSelectionIsAStraightLineOfNeighbours()
