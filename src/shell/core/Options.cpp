@@ -7,12 +7,47 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+#include <iterator>
+
 namespace lexaroo {
 
 namespace {
 
 const QString kVoiceEnabled = QStringLiteral("Voice/Enabled");
 const QString kVoiceName = QStringLiteral("Voice/Name");
+const QString kScale = QStringLiteral("Display/Scale");
+const QString kReadingFont = QStringLiteral("Display/ReadingFont");
+const QString kAutomatic = QStringLiteral("auto");
+const QString kDesignedLetters = QStringLiteral("designed");
+const QString kAndika = QStringLiteral("andika");
+
+// The largest window, Cross Words, in pixels at 100 %.
+constexpr int kLargestWindowWidth = 632;
+constexpr int kLargestWindowHeight = 454;
+
+int ReadScale(const QSettings& file, int fallback)
+{
+    const QString text = file.value(kScale).toString().trimmed().toLower();
+    if (text == kAutomatic)
+        return Options::kAutomaticScale;
+    bool number = false;
+    const int percent = text.toInt(&number);
+    if (number && std::find(std::begin(kWindowScales), std::end(kWindowScales), percent)
+                      != std::end(kWindowScales))
+        return percent;
+    return fallback;
+}
+
+bool ReadLetters(const QSettings& file, bool fallback)
+{
+    const QString text = file.value(kReadingFont).toString().trimmed().toLower();
+    if (text == kAndika)
+        return true;
+    if (text == kDesignedLetters)
+        return false;
+    return fallback;
+}
 
 // Only the words the program writes count: anything else is damage.
 bool ReadFlag(const QSettings& file, const QString& key, bool fallback)
@@ -45,6 +80,8 @@ Options ReadOptions(const GameState& state)
     const QVariant name = file.value(kVoiceName);
     if (name.typeId() == QMetaType::QString)
         options.voiceName = name.toString().trimmed();
+    options.windowScale = ReadScale(file, options.windowScale);
+    options.readingFont = ReadLetters(file, options.readingFont);
     return options;
 }
 
@@ -59,6 +96,10 @@ bool WriteOptions(const GameState& state, const Options& options, QString* error
     file.setValue(kVoiceEnabled, options.voiceEnabled ? QStringLiteral("true")
                                                       : QStringLiteral("false"));
     file.setValue(kVoiceName, options.voiceName);
+    file.setValue(kScale, options.windowScale == Options::kAutomaticScale
+                              ? kAutomatic
+                              : QString::number(options.windowScale));
+    file.setValue(kReadingFont, options.readingFont ? kAndika : kDesignedLetters);
     file.sync();
     // A format error here is the old file's damage, read before it was
     // written over; only access errors mean the new one was not written.
@@ -70,6 +111,20 @@ bool WriteOptions(const GameState& state, const Options& options, QString* error
                      .arg(QDir::toNativeSeparators(path));
     }
     return false;
+}
+
+double WindowScaleFactor(int windowScale, int screenWidth, int screenHeight)
+{
+    if (windowScale != Options::kAutomaticScale)
+        return windowScale / 100.0;
+    int best = kWindowScales[0];
+    for (const int percent : kWindowScales) {
+        // Whole pixels, as they will be drawn.
+        if (kLargestWindowWidth * percent <= screenWidth * 90
+            && kLargestWindowHeight * percent <= screenHeight * 90)
+            best = percent;
+    }
+    return best / 100.0;
 }
 
 } // namespace lexaroo

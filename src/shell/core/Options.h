@@ -14,7 +14,24 @@ struct Options {
     // The voice's name as the voice seam lists it; empty or unknown means
     // the first voice offered.
     QString voiceName;
+    // Window size in per cent (100..200 in steps of 25), or kAutomaticScale:
+    // the largest size at which every window fits the screen. Read at start.
+    int windowScale = kAutomaticScale;
+    // The words and letters a child reads in Andika, a font made for
+    // children learning to read, instead of the designed fonts.
+    bool readingFont = false;
+
+    static constexpr int kAutomaticScale = 0;
 };
+
+// The window sizes on offer, in per cent.
+constexpr int kWindowScales[] = {100, 125, 150, 175, 200};
+
+// How much larger than designed every window is drawn: the chosen size, or
+// with kAutomaticScale the largest size on offer at which the largest window
+// still fits in 90 % of the available screen (width and height in pixels);
+// never below 100 %.
+double WindowScaleFactor(int windowScale, int screenWidth, int screenHeight);
 
 // Beside the settings file, by the same folder rule: the program folder
 // when it can be written, else the user's configuration folder.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <initializer_list>
 
 namespace lexaroo {
@@ -25,9 +26,9 @@ constexpr int kLongestTry = 30;
 constexpr int kOptionHeight = 255;
 
 QLabel* MakeFieldLabel(QWidget* parent, const QString& name, const QString& text, int top,
-                       QWidget* field)
+                       QWidget* field, int width = 1155)
 {
-    auto* label = MakeLabel(parent, name, text, 120, top, 1155, 315);
+    auto* label = MakeLabel(parent, name, text, 120, top, width, 315);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(field);
     return label;
@@ -40,7 +41,7 @@ frmOptions::frmOptions(GameState& state, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(kTitle);
     setModal(true);
-    SetUpWindow(this, 5400, 2775, QBColor(7));
+    SetUpWindow(this, 5400, 3615, QBColor(7));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8, true));
     // Greyed text must still be readable on the grey window while the voice
     // is switched off.
@@ -95,12 +96,37 @@ void frmOptions::BuildControls()
     cmdTry_->setAccessibleName(QStringLiteral("Try"));
     cmdTry_->setAutoDefault(false);
 
+    // How the windows look: their size (from the next start) and the
+    // letters a child reads.
+    cboScale_ = new QComboBox(this);
+    cboScale_->setObjectName(QStringLiteral("cboScale"));
+    cboScale_->setFont(fieldFont);
+    cboScale_->setAccessibleName(QStringLiteral("Window size"));
+    PlaceTwips(cboScale_, 2460, 1950, 1500, 375);
+    MakeFieldLabel(this, QStringLiteral("lblScale"), QStringLiteral("Window &size:"), 1980,
+                   cboScale_, 2280);
+    auto* lblScaleNote = MakeLabel(this, QStringLiteral("lblScaleNote"),
+                                   QStringLiteral("From the next start"), 4050, 1950, 1230, 375);
+    lblScaleNote->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 7.5));
+    lblScaleNote->setWordWrap(true);
+    lblScaleNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cboScale_->setAccessibleDescription(QStringLiteral("A new window size is used from the next "
+                                                       "start of Lexaroo"));
+
+    cboLetters_ = new QComboBox(this);
+    cboLetters_->setObjectName(QStringLiteral("cboLetters"));
+    cboLetters_->setFont(fieldFont);
+    cboLetters_->setAccessibleName(QStringLiteral("Letters for reading"));
+    PlaceTwips(cboLetters_, 2460, 2430, 2820, 375);
+    MakeFieldLabel(this, QStringLiteral("lblLetters"), QStringLiteral("Letters for &reading:"),
+                   2460, cboLetters_, 2280);
+
     auto* cmdHelp = MakeBoldButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 120,
-                                   2160, 1095, 495, 8);
-    auto* cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 2880, 2160,
+                                   3000, 1095, 495, 8);
+    auto* cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 2880, 3000,
                                  1095, 495, 8);
     auto* cmdCancel = MakeBoldButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
-                                     4185, 2160, 1095, 495, 8);
+                                     4185, 3000, 1095, 495, 8);
     cmdHelp->setAccessibleName(QStringLiteral("Help"));
     cmdOK->setAccessibleName(QStringLiteral("OK"));
     cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
@@ -127,6 +153,14 @@ void frmOptions::Load()
     cboVoice_->setCurrentIndex(stored >= 0 ? stored : 0);
     txtTry_->setText(kSampleWord);
     ShowVoiceChoice();
+
+    cboScale_->addItem(QStringLiteral("Automatic"), Options::kAutomaticScale);
+    for (const int percent : kWindowScales)
+        cboScale_->addItem(QStringLiteral("%1%").arg(percent), percent);
+    cboScale_->setCurrentIndex(std::max(0, cboScale_->findData(options.windowScale)));
+    cboLetters_->addItem(QStringLiteral("Designed letters"), false);
+    cboLetters_->addItem(QStringLiteral("Andika, for early readers"), true);
+    cboLetters_->setCurrentIndex(options.readingFont ? 1 : 0);
 }
 
 void frmOptions::ShowVoiceChoice()
@@ -162,6 +196,8 @@ void frmOptions::Keep()
     Options chosen = state_.options;
     chosen.voiceEnabled = optVoice_[0]->isChecked();
     chosen.voiceName = ChosenVoiceName();
+    chosen.windowScale = cboScale_->currentData().toInt();
+    chosen.readingFont = cboLetters_->currentData().toBool();
     // The choice holds for this run even when it cannot be kept for the next.
     state_.options = chosen;
     QString error;

@@ -14,7 +14,8 @@ class QRadioButton;
 namespace lexaroo {
 
 // The options a parent sets for the whole program: whether the computer
-// voice says the words that have no recording, and which voice. OK keeps
+// voice says the words that have no recording, and which voice; the window
+// size and the letters a child reads. OK keeps
 // them in the state and the options file; Cancel leaves both as they were.
 class frmOptions : public QDialog {
     Q_OBJECT
@@ -40,6 +41,8 @@ private:
     QLabel* lblTry_ = nullptr;
     QLineEdit* txtTry_ = nullptr;
     QPushButton* cmdTry_ = nullptr;
+    QComboBox* cboScale_ = nullptr;
+    QComboBox* cboLetters_ = nullptr;
 };
 
 // Shows the options modally over `parent` and returns when they are closed.

@@ -102,7 +102,7 @@ private slots:
                 f->drive.Click(QStringLiteral("cmdCancel"));
             }));
         QCOMPARE(caption, QStringLiteral("Options"));
-        QCOMPARE(size, QSize(360, 185));
+        QCOMPARE(size, QSize(360, 241));
         QCOMPARE(voices, (QStringList{"First voice", "Second voice"}));
         QVERIFY(menu.isVisible());
         QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
@@ -142,12 +142,12 @@ private slots:
         QVERIFY(f->drive.Activate());
         f->drive.SetFocus(QStringLiteral("optVoice(0)"));
         QStringList order;
-        for (int k = 0; k < 7; ++k) {
+        for (int k = 0; k < 9; ++k) {
             f->drive.Key(Qt::Key_Tab);
             order << f->drive.Focus();
         }
-        QCOMPARE(order, (QStringList{"cboVoice", "txtTry", "cmdTry", "cmdHelp", "cmdOK",
-                                     "cmdCancel", "optVoice(0)"}));
+        QCOMPARE(order, (QStringList{"cboVoice", "txtTry", "cmdTry", "cboScale", "cboLetters",
+                                     "cmdHelp", "cmdOK", "cmdCancel", "optVoice(0)"}));
     }
 
     void trySaysTheWordWithTheChosenVoice_data()
@@ -187,6 +187,35 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(!OptionsFileExists());
         QCOMPARE(f->state.options.voiceName, QString());
+    }
+
+    void windowSizeAndReadingLettersAreShownAndKept()
+    {
+        Open();
+        QComboBox& scale = f->drive.Find<QComboBox>(QStringLiteral("cboScale"));
+        QComboBox& letters = f->drive.Find<QComboBox>(QStringLiteral("cboLetters"));
+        QCOMPARE(scale.currentText(), QStringLiteral("Automatic"));
+        QCOMPARE(letters.currentText(), QStringLiteral("Designed letters"));
+        QStringList sizes;
+        for (int i = 0; i < scale.count(); ++i)
+            sizes << scale.itemText(i);
+        QCOMPARE(sizes, (QStringList{"Automatic", "100%", "125%", "150%", "175%", "200%"}));
+        QCOMPARE(f->drive.Text(QStringLiteral("lblScaleNote")), QStringLiteral("From the next start"));
+
+        scale.setCurrentIndex(scale.findText(QStringLiteral("150%")));
+        letters.setCurrentIndex(1);
+        f->drive.Click(QStringLiteral("cmdOK"));
+        QCOMPARE(f->state.options.windowScale, 150);
+        QVERIFY(f->state.options.readingFont);
+        const Options read = ReadOptions(f->state);
+        QCOMPARE(read.windowScale, 150);
+        QVERIFY(read.readingFont);
+
+        Open();
+        QCOMPARE(f->drive.Find<QComboBox>(QStringLiteral("cboScale")).currentText(),
+                 QStringLiteral("150%"));
+        QCOMPARE(f->drive.Find<QComboBox>(QStringLiteral("cboLetters")).currentText(),
+                 QStringLiteral("Andika, for early readers"));
     }
 
     void okKeepsTheChoiceInTheStateAndTheFile()

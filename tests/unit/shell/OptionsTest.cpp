@@ -26,6 +26,8 @@ void ExpectDefaults(const Options& options)
 {
     EXPECT_TRUE(options.voiceEnabled);
     EXPECT_TRUE(options.voiceName.isEmpty());
+    EXPECT_EQ(options.windowScale, Options::kAutomaticScale);
+    EXPECT_FALSE(options.readingFont);
 }
 
 } // namespace
@@ -104,4 +106,61 @@ TEST(OptionsFileFolders, InstalledProgramKeepsThemInTheUsersFolderAndReportsAFol
     EXPECT_TRUE(error.contains("lexaroo-options.ini")) << error.toStdString();
     ExpectDefaults(ReadOptions(s));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(OptionsFileTest, WindowSizeAndReadingLettersAreKeptAndOddValuesGiveTheirDefaults)
+{
+    Options written;
+    written.windowScale = 175;
+    written.readingFont = true;
+    QString error;
+    ASSERT_TRUE(WriteOptions(state, written, &error)) << error.toStdString();
+    Options read = ReadOptions(state);
+    EXPECT_EQ(read.windowScale, 175);
+    EXPECT_TRUE(read.readingFont);
+    const QByteArray text = fakes::ReadFile(path(), "<missing>");
+    EXPECT_TRUE(text.contains("[Display]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Scale=175")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ReadingFont=andika")) << text.toStdString();
+
+    written = Options{};
+    ASSERT_TRUE(WriteOptions(state, written, &error));
+    EXPECT_TRUE(fakes::ReadFile(path(), "").contains("Scale=auto"));
+    EXPECT_EQ(ReadOptions(state).windowScale, Options::kAutomaticScale);
+
+    for (const char* scale : {"90", "110", "225", "big", "-100", ""}) {
+        SCOPED_TRACE(scale);
+        ASSERT_TRUE(WriteFile(path(), QByteArray("[Display]\nScale=") + scale
+                                          + "\nReadingFont=comic\n[Voice]\nName=awb\n"));
+        read = ReadOptions(state);
+        EXPECT_EQ(read.windowScale, Options::kAutomaticScale);
+        EXPECT_FALSE(read.readingFont);
+        EXPECT_EQ(read.voiceName, "awb");
+    }
+}
+
+TEST(WindowScale, AutomaticIsTheLargestSizeThatFitsNinetyPerCentOfTheScreen)
+{
+    struct Case {
+        int setting;
+        int width, height;
+        double factor;
+    };
+    const Case cases[] = {
+        {Options::kAutomaticScale, 1920, 1080, 2.0},  // a full-HD screen: 1264 x 908
+        {Options::kAutomaticScale, 1920, 1040, 2.0},  // less a panel
+        {Options::kAutomaticScale, 1280, 1024, 1.75}, // 2.0 would be 1264 wide of 1152
+        {Options::kAutomaticScale, 1366, 768, 1.5},   // a small laptop: 908 high of 691
+        {Options::kAutomaticScale, 1024, 768, 1.25},  // 948 wide of 921
+        {Options::kAutomaticScale, 800, 600, 1.0},    // nothing larger fits
+        {Options::kAutomaticScale, 640, 480, 1.0},    // never smaller than designed
+        {Options::kAutomaticScale, 3840, 2160, 2.0},  // never larger than the last step
+        {Options::kAutomaticScale, 0, 0, 1.0},        // no screen known
+        {150, 800, 600, 1.5},                         // a chosen size holds
+        {100, 3840, 2160, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setting << " on " << c.width << "x" << c.height);
+        EXPECT_DOUBLE_EQ(WindowScaleFactor(c.setting, c.width, c.height), c.factor);
+    }
 }
