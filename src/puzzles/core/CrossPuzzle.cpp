@@ -3,6 +3,8 @@
 #include "PuzzleWords.h"
 #include "Services.h"
 
+#include <algorithm>
+
 namespace lexaroo {
 
 void PlaceCrossWord(const CrossWord& word, CrossGrid& grid)
@@ -16,6 +18,16 @@ namespace {
 // Which way the words through a cell run.
 constexpr int kCoveredAcross = 1;
 constexpr int kCoveredDown = 2;
+
+// A list word as the puzzle would hold it: upper case, or empty when it
+// cannot lie inside the 16 x 16 area.
+QString CandidateText(const QString& word)
+{
+    QString text = word.toUpper();
+    if (text.size() > kCrossSize)
+        text.clear();
+    return text;
+}
 
 struct Candidate {
     QString text; // upper case; emptied once the word is placed
@@ -58,8 +70,8 @@ private:
     {
         candidateCount_ = 0;
         for (int i = 0; i < ListSize(words_); ++i) {
-            const QString text = words_.at(i).toUpper();
-            if (text.isEmpty() || text.size() > kCrossSize)
+            const QString text = CandidateText(words_.at(i));
+            if (text.isEmpty())
                 continue;
             ++candidateCount_;
             candidates_[candidateCount_] = {text, static_cast<int>(text.size())};
@@ -263,6 +275,16 @@ private:
     int candidateCount_ = 0;
 };
 
+// The most words a puzzle of `words` can hold: its candidates, at most 15.
+int MostCrossWords(const QStringList& words)
+{
+    int count = 0;
+    for (int i = 0; i < ListSize(words); ++i)
+        if (!CandidateText(words.at(i)).isEmpty())
+            ++count;
+    return std::min(count, kCrossMaxWords);
+}
+
 } // namespace
 
 CrossPuzzle BuildCrossPuzzle(Random& random, const QStringList& words)
@@ -273,6 +295,23 @@ CrossPuzzle BuildCrossPuzzle(Random& random, const QStringList& words)
 CrossPuzzle BuildCrossPuzzle(Random& random, const GameState& state)
 {
     return BuildCrossPuzzle(random, ListWords(state));
+}
+
+CrossPuzzle BuildFullestCrossPuzzle(Random& random, const QStringList& words)
+{
+    const int full = MostCrossWords(words);
+    CrossPuzzle best = BuildCrossPuzzle(random, words);
+    for (int build = 2; build <= kCrossBuilds && best.placedCount < full; ++build) {
+        CrossPuzzle next = BuildCrossPuzzle(random, words);
+        if (next.placedCount > best.placedCount)
+            best = std::move(next);
+    }
+    return best;
+}
+
+CrossPuzzle BuildFullestCrossPuzzle(Random& random, const GameState& state)
+{
+    return BuildFullestCrossPuzzle(random, ListWords(state));
 }
 
 } // namespace lexaroo

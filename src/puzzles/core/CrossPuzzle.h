@@ -14,6 +14,8 @@ constexpr int kCrossSize = 16;
 constexpr int kCrossMaxWords = 15;
 // Cell state of a square that no word covers.
 constexpr int kCrossOutside = 99;
+// How many puzzles BuildFullestCrossPuzzle builds at most to keep one.
+constexpr int kCrossBuilds = 32;
 
 // 18 x 18 cells indexed [row][column]: 0 = empty, else a character code.
 using CrossGrid = std::array<std::array<int, kCrossSize + 2>, kCrossSize + 2>;
@@ -52,5 +54,12 @@ void PlaceCrossWord(const CrossWord& word, CrossGrid& grid);
 CrossPuzzle BuildCrossPuzzle(Random& random, const QStringList& words);
 // The same over Words(1..WordCount) of the shared state.
 CrossPuzzle BuildCrossPuzzle(Random& random, const GameState& state);
+
+// One build can strand a word or two with nothing to cross. This builds up to
+// kCrossBuilds puzzles in a row with BuildCrossPuzzle and keeps the one with
+// the most placed words, the earliest on a tie. A build that places every
+// word that fits (15 at most) ends the search at once.
+CrossPuzzle BuildFullestCrossPuzzle(Random& random, const QStringList& words);
+CrossPuzzle BuildFullestCrossPuzzle(Random& random, const GameState& state);
 
 } // namespace lexaroo

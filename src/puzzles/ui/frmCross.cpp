@@ -131,7 +131,7 @@ void frmCross::NewClick()
 
 void frmCross::BuildCrossPuzzle()
 {
-    play_.NewPuzzle(lexaroo::BuildCrossPuzzle(platform_.random, state_));
+    play_.NewPuzzle(BuildFullestCrossPuzzle(platform_.random, state_));
     const CrossPuzzle& puzzle = play_.Puzzle();
     for (int row = 1; row <= kCrossSize; ++row) {
         for (int col = 1; col <= kCrossSize; ++col) {

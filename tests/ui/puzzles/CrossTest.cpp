@@ -62,7 +62,7 @@ std::uint32_t SeedWhere(const QStringList& words, const std::function<bool(const
 {
     for (std::uint32_t seed = 1; seed < 5000; ++seed) {
         MtRandom random(seed);
-        if (wanted(BuildCrossPuzzle(random, words)))
+        if (wanted(BuildFullestCrossPuzzle(random, words)))
             return seed;
     }
     return 0;
@@ -106,7 +106,7 @@ class CrossTest : public GameTest {
     {
         openingEvents = OpenSeeded(*f, 9, words, seed);
         MtRandom twin(seed);
-        return BuildCrossPuzzle(twin, words);
+        return BuildFullestCrossPuzzle(twin, words);
     }
 
     WindowDriver& Drive() { return f->drive; }
@@ -446,8 +446,8 @@ private slots:
         QVERIFY(!Drive().Enabled("cmdNew"));
 
         MtRandom twin(7);
-        BuildCrossPuzzle(twin, kWords);
-        const CrossPuzzle second = BuildCrossPuzzle(twin, kWords);
+        BuildFullestCrossPuzzle(twin, kWords);
+        const CrossPuzzle second = BuildFullestCrossPuzzle(twin, kWords);
         for (int row = 1; row <= 16; ++row)
             for (int col = 1; col <= 16; ++col)
                 QCOMPARE(Drive().Visible(Square({row, col})), second.cellState[row][col] != kCrossOutside);

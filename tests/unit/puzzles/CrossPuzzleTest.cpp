@@ -208,8 +208,14 @@ TEST(CrossPuzzle, ReadsTheSharedList)
     const CrossPuzzle fromList = BuildCrossPuzzle(b, QStringList{"tap", "cat"});
     EXPECT_EQ(DescribeCross(fromState, 0), DescribeCross(fromList, 0));
 
+    MtRandom c(9);
+    MtRandom d(9);
+    EXPECT_EQ(DescribeCross(BuildFullestCrossPuzzle(c, state), 0),
+              DescribeCross(BuildFullestCrossPuzzle(d, QStringList{"tap", "cat"}), 0));
+
     state.WordCount = 0;
     EXPECT_EQ(BuildCrossPuzzle(a, state).placedCount, 0);
+    EXPECT_EQ(BuildFullestCrossPuzzle(a, state).placedCount, 0);
 }
 
 TEST(CrossPuzzle, PlaceCrossWordWritesFromTheStartCell)
@@ -224,4 +230,127 @@ TEST(CrossPuzzle, PlaceCrossWordWritesFromTheStartCell)
     EXPECT_EQ(grid[16][15], 'D');
     EXPECT_EQ(grid[16][11], 0);
     EXPECT_EQ(grid[17][16], 0);
+}
+
+namespace {
+
+// The draws of a single build of `words` that places `count` words: those of
+// the (skip + 1)-th seed that does.
+struct ScriptedBuild {
+    std::vector<double> draws;
+    QString puzzle;
+};
+ScriptedBuild BuildPlacing(const QStringList& words, int count, int skip)
+{
+    for (std::uint32_t seed = 1; seed < 5000; ++seed) {
+        MtRandom source(seed);
+        RecordingRandom recorder(source);
+        const CrossPuzzle p = BuildCrossPuzzle(recorder, words);
+        if (p.placedCount == count && skip-- == 0)
+            return {recorder.draws, DescribeCross(p, 0)};
+    }
+    ADD_FAILURE() << "no seed places " << count << " words";
+    return {};
+}
+
+QStringList ListNamed(const char* name)
+{
+    for (const NamedList& list : PropertyLists())
+        if (std::string(list.name) == name)
+            return list.words;
+    return {};
+}
+
+} // namespace
+
+// The search, fed draws a build at a time: it takes exactly the builds up to
+// the first full one (or 32) and keeps the fullest, the earliest on a tie.
+TEST(CrossFullest, TakesBuildsUpToTheFirstFullAndKeepsTheEarliestFullest)
+{
+    const QStringList eight{"cat", "tea", "bat", "ate", "eat", "tab", "bee", "ace"};
+    const QStringList stranded{"cat", "tea", "dog"}; // DOG crosses neither: 2 words at most
+    using Builds = std::vector<std::pair<int, int>>; // (words placed, which seed of those)
+    const auto with = [](Builds builds, int count, int seeds) {
+        for (int k = 0; k < seeds; ++k)
+            builds.push_back({count, k});
+        return builds;
+    };
+    struct Case {
+        const char* name;
+        QStringList words;
+        Builds builds; // exactly the builds the search should take
+        int kept;
+    };
+    const Case cases[] = {
+        {"first build full", eight, {{8, 0}}, 0},
+        {"one word", {"kitten"}, {{1, 0}}, 0},
+        {"no word fits", {"counterproductive"}, {{0, 0}}, 0},
+        {"a word too long is not waited for", {"cat", "tea", "incomprehensibilities"}, {{2, 0}}, 0},
+        {"15 is full on a longer list", ListNamed("interlocking"), {{15, 0}}, 0},
+        {"fuller later, then full", eight, {{6, 0}, {7, 0}, {5, 0}, {7, 1}, {8, 0}}, 4},
+        {"a tie keeps the earliest", stranded, with({{1, 0}, {2, 0}, {2, 1}}, 1, 29), 1},
+        {"the 32nd build counts", stranded, with(with({}, 1, 31), 2, 1), 31},
+        {"never more than one word", ListNamed("no shared letter"), with({}, 1, 32), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> script;
+        std::vector<QString> puzzles;
+        for (const auto& [count, skip] : c.builds) {
+            const ScriptedBuild build = BuildPlacing(c.words, count, skip);
+            script.insert(script.end(), build.draws.begin(), build.draws.end());
+            puzzles.push_back(build.puzzle);
+        }
+        ReplayRandom random(script);
+        const CrossPuzzle kept = BuildFullestCrossPuzzle(random, c.words);
+        EXPECT_EQ(random.next, script.size()); // no draw past the last build, none left over
+        EXPECT_EQ(DescribeCross(kept, 0), puzzles[c.kept]);
+        for (std::size_t b = 0; b < puzzles.size(); ++b)
+            if (b != std::size_t(c.kept) && c.builds[b].first == c.builds[c.kept].first) {
+                EXPECT_NE(puzzles[b], puzzles[c.kept]) << "build " << b << " is no other puzzle";
+            }
+    }
+}
+
+// The draws of a seeded search, replayed into single builds one after
+// another, give the same row of builds: the kept puzzle is one of them, made
+// by the placement rules alone.
+TEST(CrossFullest, KeepsOneOfARowOfSingleBuildsOverManySeeds)
+{
+    int longSearches = 0;
+    int keptBeforeTheLast = 0;
+    for (const NamedList& list : PropertyLists()) {
+        const int full = std::min<int>(Usable(list.words).size(), kCrossMaxWords);
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::string(list.name) + ", seed " + std::to_string(seed));
+            MtRandom source(seed);
+            RecordingRandom recorder(source);
+            const CrossPuzzle kept = BuildFullestCrossPuzzle(recorder, list.words);
+            ASSERT_EQ(CrossFault(kept, list.words), "");
+
+            ReplayRandom replay(recorder.draws);
+            std::vector<CrossPuzzle> builds;
+            do
+                builds.push_back(BuildCrossPuzzle(replay, list.words));
+            while (replay.next < recorder.draws.size() && builds.size() < kCrossBuilds);
+            ASSERT_EQ(replay.next, recorder.draws.size()); // whole builds, nothing else drawn
+            ASSERT_FALSE(replay.overran);
+            std::size_t fullest = 0;
+            for (std::size_t b = 0; b < builds.size(); ++b) {
+                if (b + 1 < builds.size()) {
+                    EXPECT_LT(builds[b].placedCount, full) << "went on after full build " << b;
+                }
+                if (builds[b].placedCount > builds[fullest].placedCount)
+                    fullest = b;
+            }
+            if (builds.size() < kCrossBuilds) {
+                EXPECT_EQ(builds.back().placedCount, full) << "stopped before 32 builds";
+            }
+            EXPECT_EQ(DescribeCross(kept, 0), DescribeCross(builds[fullest], 0));
+            longSearches += builds.size() > 1;
+            keptBeforeTheLast += fullest + 1 < builds.size();
+        }
+    }
+    EXPECT_GT(longSearches, 0);
+    EXPECT_GT(keptBeforeTheLast, 0);
 }

@@ -35,6 +35,47 @@ private:
     Random& inner_;
 };
 
+// Keeps every draw a builder takes from another generator.
+class RecordingRandom : public Random {
+public:
+    explicit RecordingRandom(Random& inner) : inner_(inner) {}
+    double Draw() override
+    {
+        draws.push_back(inner_.Draw());
+        return draws.back();
+    }
+    void Randomize() override { inner_.Randomize(); }
+    std::vector<double> draws;
+
+private:
+    Random& inner_;
+};
+
+// Plays recorded draws from `next` on; past their end it draws from a seeded
+// generator and says so in `overran`.
+class ReplayRandom : public Random {
+public:
+    explicit ReplayRandom(std::vector<double> draws, std::uint32_t seed = 1)
+        : draws_(std::move(draws)), beyond_(seed)
+    {
+    }
+    double Draw() override
+    {
+        if (next < draws_.size())
+            return draws_[next++];
+        ++next;
+        overran = true;
+        return beyond_.Draw();
+    }
+    void Randomize() override {}
+    std::size_t next = 0;
+    bool overran = false;
+
+private:
+    std::vector<double> draws_;
+    MtRandom beyond_;
+};
+
 // A word list for the property runs, with what it is meant to exercise.
 struct NamedList {
     const char* name;
