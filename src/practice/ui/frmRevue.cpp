@@ -49,7 +49,7 @@ void frmRevue::BuildWindow()
     Picture1 = MakePicture(this, QStringLiteral("Picture1"), QStringLiteral(":/pictures/review.svg"),
                            120, 120, 8175, 3735);
 
-    const QFont boxFont = DesignFont(QStringLiteral("Courier New"), 27.75);
+    const QFont boxFont = ReadingFont(state_, QStringLiteral("Courier New"), 27.75);
     for (int k = 0; k < kBoxes; ++k) {
         lblLetter[k] = MakeLabel(Picture1, ArrayName(QStringLiteral("lblLetter"), k), QString(),
                                  480 + 480 * k, 720, 495, 615);
