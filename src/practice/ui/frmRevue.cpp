@@ -57,6 +57,21 @@ void frmRevue::BuildWindow()
         lblLetter[k]->setAlignment(Qt::AlignCenter);
         LightBox(k, false);
     }
+    if (state_.options.readingFont) {
+        // The reading letters are wider than the designed ones: every box
+        // takes the size at which the widest capital, lit in bold, fits one.
+        QLabel* probe = lblLetter[0];
+        QFont widest = boxFont;
+        widest.setBold(true);
+        probe->setFont(widest);
+        probe->setText(QStringLiteral("W"));
+        FitTextToWidth(probe);
+        QFont fitted = boxFont;
+        fitted.setPointSizeF(probe->font().pointSizeF());
+        probe->clear();
+        for (QLabel* box : lblLetter)
+            box->setFont(fitted);
+    }
 
     cmdPrevious = MakePictureButton(Picture1, QStringLiteral("cmdPrevious"),
                                     QStringLiteral(":/pictures/review-previous.svg"), QString(),

@@ -83,18 +83,26 @@ private slots:
         f->SetList({word, "dog"});
         QVERIFY(f->Open(2));
         f->drive.Click(f->drive.Find<QPushButton>(QStringLiteral("cmdFlash")));
-        f->drive.Type(word.left(14));
+        f->drive.Type(word);
         auto& box = f->drive.Find<QLabel>(QStringLiteral("lblWord"));
-        QCOMPARE(box.text(), word.left(14));
+        QCOMPARE(box.text(), word);
         QCOMPARE(box.font().family(), kAndika);
-        f->drive.Type(word.right(1));
-        if (box.text() == word) {
-            const int textWidth = QFontMetrics(box.font()).horizontalAdvance(word);
-            QVERIFY2(textWidth <= box.contentsRect().width(),
-                     qPrintable(QStringLiteral("%1 px in %2 px").arg(textWidth).arg(box.contentsRect().width())));
-        }
-        // The 14 letters typed before stayed inside too.
-        QVERIFY(QFontMetrics(box.font()).horizontalAdvance(box.text()) <= box.contentsRect().width());
+        const int textWidth = QFontMetrics(box.font()).horizontalAdvance(word);
+        QVERIFY2(textWidth <= box.contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(textWidth).arg(box.contentsRect().width())));
+    }
+
+    // List Review's letter boxes hold the widest capital even lit in bold.
+    void theWidestCapitalFitsListReviewsBoxes()
+    {
+        f->state.options.readingFont = true;
+        f->SetList({"MWMWMWMWMWMWMWM", "dog"});
+        QVERIFY(f->Open(10));
+        auto& box = f->drive.Find<QLabel>(QStringLiteral("lblLetter(1)"));
+        QCOMPARE(box.text(), QStringLiteral("W"));
+        QFont lit = box.font();
+        lit.setBold(true);
+        QVERIFY(QFontMetrics(lit).horizontalAdvance(box.text()) <= box.contentsRect().width());
     }
 };
 
