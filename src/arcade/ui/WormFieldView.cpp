@@ -24,8 +24,8 @@ QPixmap RenderCellPicture(const QString& path, QSize cell, double pixelRatio)
 }
 } // namespace
 
-WormFieldView::WormFieldView(QWidget* parent, const WormField& field)
-    : QWidget(parent), field_(field), letterFont_(DesignFont(QStringLiteral("Arial"), 12, true))
+WormFieldView::WormFieldView(QWidget* parent, const WormField& field, const QFont& letterFont)
+    : QWidget(parent), field_(field), letterFont_(letterFont)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -15,7 +15,8 @@ namespace lexaroo {
 class WormFieldView : public QWidget {
     Q_OBJECT
 public:
-    WormFieldView(QWidget* parent, const WormField& field);
+    // `letterFont` draws the letters lying in the field.
+    WormFieldView(QWidget* parent, const WormField& field, const QFont& letterFont);
 
     // Lays the cells out for the view's size and renders the head and body
     // pictures to one cell each, once.

@@ -36,10 +36,10 @@ const QColor kMagenta(255, 0, 255);
 const QColor kLightYellow(255, 255, 192);
 const QColor kPanelColour = QBColor(1);
 
-QLabel* MakeLetterBox(QWidget* parent, const QString& name, int left, int top)
+QLabel* MakeLetterBox(QWidget* parent, const QString& name, int left, int top, const QFont& font)
 {
     QLabel* box = MakeLabel(parent, name, QString(), left, top, 375, 420);
-    box->setFont(DesignFont(QStringLiteral("Arial"), 14.25, true));
+    box->setFont(font);
     box->setAlignment(Qt::AlignCenter);
     LookBox(box, kBlue);
     return box;
@@ -65,7 +65,7 @@ void frmAlien::BuildWindow()
 
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), kWordLeft, kWordTop, 495,
                         kWordHeight);
-    lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setAlignment(Qt::AlignCenter);
     LookBox(lblWord, kBlue);
 
@@ -74,7 +74,9 @@ void frmAlien::BuildWindow()
     // The beam comes from under the ship; the letter and the flash go over it.
     linLaser = MakeLine(this, QStringLiteral("linLaser"), 4320, 2040, 4320, 3360, QBColor(12), 10);
     linLaser->hide();
-    lblDisplay = MakeLetterBox(this, QStringLiteral("lblDisplay"), kDisplayLeft, kDisplayHome);
+    const QFont letterFont = ReadingFont(state_, QStringLiteral("Arial"), 14.25, true);
+    lblDisplay =
+        MakeLetterBox(this, QStringLiteral("lblDisplay"), kDisplayLeft, kDisplayHome, letterFont);
     lblDisplay->resize(Twips(kDisplayWidth), Twips(kDisplayHeight));
     lblDisplay->hide();
     displayTop_ = kDisplayHome;
@@ -90,7 +92,8 @@ void frmAlien::BuildWindow()
     LookTitle(Label2, kMagenta, QBColor(0));
     for (int i = 0; i < kMaxWrong; ++i)
         lblGuess[i] =
-            MakeLetterBox(this, ArrayName(QStringLiteral("lblGuess"), i), 7440, 720 + 360 * i);
+            MakeLetterBox(this, ArrayName(QStringLiteral("lblGuess"), i), 7440, 720 + 360 * i,
+                          letterFont);
 
     MakeLetterTiles(kBlue);
     tiles->PlaceRows(1080, 3720, 14, 480, 600);
@@ -247,7 +250,7 @@ void frmAlien::ShowWord(const QString& text)
     // word moves it left rather than run into "Wrong Letters"; one too long
     // for the whole row is set smaller.
     const int leftmost = Twips(kWordLeftmost), rightmost = Twips(kWordRightmost);
-    lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setText(text);
     FitWidthToText(lblWord, rightmost - leftmost);
     lblWord->move(std::max(leftmost, std::min(Twips(kWordLeft), rightmost - lblWord->width())),

@@ -63,7 +63,7 @@ void frmHat::BuildHat()
     MakeBlock(this, QStringLiteral("Shape3"), kBand, 1080, 2880, 1815, 375);
 
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 120, 720, 495, 495);
-    lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setAlignment(Qt::AlignCenter);
     LookBox(lblWord);
     lblWord->hide();
@@ -195,8 +195,11 @@ void frmHat::SayWordClick(int index) { state_.HatSayWord = static_cast<std::int1
 
 void frmHat::ShowWord(const QString& text)
 {
+    // A long word in wide letters is set smaller rather than run off the
+    // window; the next word starts again at the full size.
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setText(text);
-    FitWidthToText(lblWord);
+    FitWidthToText(lblWord, width() - lblWord->x() - Twips(120));
     lblWord->show();
     lblWord->repaint();
 }

@@ -56,7 +56,7 @@ void frmScram::BuildWindow()
 
     BuildPan();
 
-    const QFont wordFont = DesignFont(QStringLiteral("Arial"), 18, true);
+    const QFont wordFont = ReadingFont(state_, QStringLiteral("Arial"), 18, true);
     lblScram = MakeLabel(this, QStringLiteral("lblScram"), QString(), 240, 1440, kAnswerWidth, 495);
     lblScram->setFont(wordFont);
     lblScram->setAlignment(Qt::AlignCenter);
@@ -105,7 +105,7 @@ void frmScram::BuildPan()
     picPan->setObjectName(QStringLiteral("picPan"));
     LookPlate(picPan, QBColor(0), QBColor(0), 0);
     PlaceTwips(picPan, 960, 1440, 1575, 1575);
-    const QFont font = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont font = ReadingFont(state_, QStringLiteral("MS Sans Serif"), 9.75, true);
     for (int i = 0; i < kPanTiles; ++i) {
         QLabel* tile = MakeLabel(picPan, ArrayName(QStringLiteral("lblPan"), i), QString(), 0, 0, 255,
                                  255);
@@ -197,7 +197,7 @@ void frmScram::ShowScrambled(const QString& text)
     // The box fits its text, up to the width of the answer line's design;
     // a word too long for that is set smaller, so it never runs into the
     // panel.
-    lblScram->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    lblScram->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblScram->setText(text);
     FitWidthToText(lblScram, Twips(kAnswerWidth));
     lblWord->setFont(lblScram->font());

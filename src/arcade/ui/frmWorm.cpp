@@ -36,14 +36,15 @@ void frmWorm::BuildWindow()
     SetUpWindow(this, 9420, 6360, kBackground);
     MakeLine(this, QStringLiteral("Line1"), 3360, 120, 3360, 6240, QBColor(0), 3);
 
-    picField = new WormFieldView(this, field_);
+    picField = new WormFieldView(this, field_,
+                                 ReadingFont(state_, QStringLiteral("Arial"), 12, true));
     picField->setObjectName(QStringLiteral("picField"));
     picField->setAccessibleName(QStringLiteral("Worm field"));
     PlaceTwips(picField, 3960, 1920, 4815, 3855);
     connect(picField, &WormFieldView::keyPressed, this, &frmWorm::FieldKey);
 
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 6240, 240, 495, 495);
-    lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setAlignment(Qt::AlignCenter);
     LookBox(lblWord);
 
@@ -185,8 +186,11 @@ void frmWorm::WordFinishing() { cmdFlash->setEnabled(false); }
 
 void frmWorm::ShowWord(const QString& text)
 {
+    // A long word in wide letters is set smaller rather than run off the
+    // window; the next word starts again at the full size.
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setText(text);
-    FitWidthToText(lblWord);
+    FitWidthToText(lblWord, width() - lblWord->x() - Twips(120));
     lblWord->repaint();
 }
 

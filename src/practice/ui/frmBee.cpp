@@ -38,7 +38,7 @@ void frmBee::BuildWindow()
     LookPlate(shpWord, QBColor(14), QBColor(0), 2, 6);
     PlaceTwips(shpWord, 840, 1440, 3975, 735);
     lblWord = MakeLabel(this, QStringLiteral("lblWord"), QString(), 960, 1560, 3735, 495);
-    lblWord->setFont(DesignFont(QStringLiteral("Arial"), 18, true));
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setAlignment(Qt::AlignCenter);
     LookBox(lblWord);
 
@@ -117,7 +117,10 @@ void frmBee::ShowWordClick(int index) { state_.BeeShowWord = static_cast<std::in
 
 void frmBee::ShowWord(const QString& text)
 {
+    // A long word in wide letters is set smaller to stay inside its box.
+    lblWord->setFont(ReadingFont(state_, QStringLiteral("Arial"), 18, true));
     lblWord->setText(text);
+    FitTextToWidth(lblWord);
     lblWord->repaint();
 }
 

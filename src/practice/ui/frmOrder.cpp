@@ -73,7 +73,7 @@ void frmOrder::BuildWindow()
     PlaceTwips(shpYes, 4680, 960, 3135, 4095);
     LookPlate(shpYes, QBColor(10), QBColor(0), 2);
 
-    const QFont wordFont = DesignFont(QStringLiteral("Arial"), 11.25);
+    const QFont wordFont = ReadingFont(state_, QStringLiteral("Arial"), 11.25);
     for (int k = 0; k < OrderBoard::kMaxPlaces; ++k) {
         const int top = kColumnTop + kRowStep * k;
         lblNo[k] = MakeClickLabel(this, ArrayName(QStringLiteral("lblNo"), k), QString(), 600, top,
@@ -97,7 +97,7 @@ void frmOrder::BuildWindow()
     lblLetters = MakeLabel(this, QStringLiteral("lblLetters"),
                            QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"),
                            120, 5160, 7935, 255);
-    lblLetters->setFont(DesignFont(QStringLiteral("Courier New"), 12, true));
+    lblLetters->setFont(ReadingFont(state_, QStringLiteral("Courier New"), 12, true));
     lblLetters->setAlignment(Qt::AlignCenter);
     LookTitle(lblLetters, QBColor(0), QBColor(14));
     lblLetters->hide();

@@ -49,13 +49,28 @@ void frmRevue::BuildWindow()
     Picture1 = MakePicture(this, QStringLiteral("Picture1"), QStringLiteral(":/pictures/review.svg"),
                            120, 120, 8175, 3735);
 
-    const QFont boxFont = DesignFont(QStringLiteral("Courier New"), 27.75);
+    const QFont boxFont = ReadingFont(state_, QStringLiteral("Courier New"), 27.75);
     for (int k = 0; k < kBoxes; ++k) {
         lblLetter[k] = MakeLabel(Picture1, ArrayName(QStringLiteral("lblLetter"), k), QString(),
                                  480 + 480 * k, 720, 495, 615);
         lblLetter[k]->setFont(boxFont);
         lblLetter[k]->setAlignment(Qt::AlignCenter);
         LightBox(k, false);
+    }
+    if (state_.options.readingFont) {
+        // The reading letters are wider than the designed ones: every box
+        // takes the size at which the widest capital, lit in bold, fits one.
+        QLabel* probe = lblLetter[0];
+        QFont widest = boxFont;
+        widest.setBold(true);
+        probe->setFont(widest);
+        probe->setText(QStringLiteral("W"));
+        FitTextToWidth(probe);
+        QFont fitted = boxFont;
+        fitted.setPointSizeF(probe->font().pointSizeF());
+        probe->clear();
+        for (QLabel* box : lblLetter)
+            box->setFont(fitted);
     }
 
     cmdPrevious = MakePictureButton(Picture1, QStringLiteral("cmdPrevious"),

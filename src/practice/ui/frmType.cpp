@@ -56,7 +56,7 @@ void frmType::BuildWindow()
     picDisplay->setObjectName(QStringLiteral("picDisplay"));
     picDisplay->setAccessibleName(QStringLiteral("Typed text"));
     PlaceTwips(picDisplay, 120, 3480, 9135, 2295);
-    picDisplay->setFont(DesignFont(QStringLiteral("Courier New"), 15.75));
+    picDisplay->setFont(ReadingFont(state_, QStringLiteral("Courier New"), 15.75));
     QPalette paper = picDisplay->palette();
     paper.setColor(QPalette::Window, QBColor(15));
     paper.setColor(QPalette::WindowText, QBColor(0));
@@ -258,10 +258,14 @@ void frmType::KeyTyped(int k)
         LightKey(keys::kEnterKey, false);
     else
         LightKey(keys_.For(k).KeyIndex(), false);
-    cursorX_ += picDisplay->TextWidth(QStringLiteral("0"));
-    shpChar->setGeometry(CursorBox());
-    if (k != '\r')
+    // Each typed character moves the cursor by its own width, so the typed
+    // line stays under the exercise in the reading letters too (they are
+    // not all of one width).
+    if (k != '\r') {
+        cursorX_ += picDisplay->TextWidth(QString(QChar(k)));
         picDisplay->Print(QString(QChar(k)), false);
+    }
+    shpChar->setGeometry(CursorBox());
 
     if (run_.Done()) {
         ExerciseDone();
@@ -345,7 +349,8 @@ QRect frmType::CursorBox() const
     // The cursor keeps the fractional place of the next character; the box
     // marking it stands on whole pixels.
     const int left = qRound(cursorX_);
-    const int right = qRound(cursorX_ + picDisplay->TextWidth(QStringLiteral("0")));
+    const QChar next(run_.Expected() == '\r' || run_.Expected() == 0 ? '0' : run_.Expected());
+    const int right = qRound(cursorX_ + picDisplay->TextWidth(QString(next)));
     return QRect(left, lineY_, right - left, picDisplay->TextHeight());
 }
 

@@ -62,7 +62,7 @@ void frmCross::BuildWindow()
     lblTitle->setAlignment(Qt::AlignCenter);
     LookCaption(lblTitle, QBColor(15));
 
-    const QFont listFont = DesignFont(QStringLiteral("Courier New"), 12, true);
+    const QFont listFont = ReadingFont(state_, QStringLiteral("Courier New"), 12, true);
     for (int s = 1; s <= kCrossMaxWords; ++s) {
         const int index = kListBase + s;
         auto* entry = MakeClickLabel(this, ArrayName(QStringLiteral("lblWord"), index), QString(),
@@ -105,7 +105,7 @@ void frmCross::LayOutGrid()
     // The 16 x 16 block is centred in the backdrop, to the nearest twip.
     const int left = static_cast<int>(std::lround(kBackLeft + (kBackWidth - kCrossSize * kSquare) / 2.0));
     const int top = static_cast<int>(std::lround(kBackTop + (kBackHeight - kCrossSize * kSquare) / 2.0));
-    lblLetter = MakeGrid(left, top, kSquare, DesignFont(QStringLiteral("Courier New"), 15.75, true),
+    lblLetter = MakeGrid(left, top, kSquare, ReadingFont(state_, QStringLiteral("Courier New"), 15.75, true),
                          [this](int index) { SquareClick(index); });
 }
 

@@ -46,7 +46,7 @@ void frmFind::BuildWindow()
     Label1->setAlignment(Qt::AlignCenter);
     LookTitle(Label1, QBColor(14), QBColor(12));
 
-    const QFont wordFont = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    const QFont wordFont = ReadingFont(state_, QStringLiteral("MS Sans Serif"), 9.75, true);
     for (int k = 1; k <= kFindMaxWords; ++k) {
         auto* entry = MakeClickLabel(this, ArrayName(QStringLiteral("lblWord"), k), QString(), 4920,
                                      600 + 240 * (k - 1), 2532, 252);
@@ -95,7 +95,7 @@ void frmFind::LayOutGrid()
     // The 16 x 16 block is centred in the frame.
     const int left = kFrameLeft + (kFrameSide - kFindSize * kCell) / 2;
     const int top = kFrameTop + (kFrameSide - kFindSize * kCell) / 2;
-    lblLetter = MakeGrid(left, top, kCell, DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true),
+    lblLetter = MakeGrid(left, top, kCell, ReadingFont(state_, QStringLiteral("MS Sans Serif"), 9.75, true),
                          [this](int c) { CellClick(c); });
 }
 

@@ -8,11 +8,11 @@
 
 namespace lexaroo {
 
-LetterTiles::LetterTiles(QWidget* parent, Keyboard& keyboard, const QColor& text, int widthTwips,
-                         int heightTwips)
+LetterTiles::LetterTiles(QWidget* parent, const GameState& state, Keyboard& keyboard,
+                         const QColor& text, int widthTwips, int heightTwips)
     : QObject(parent), keyboard_(keyboard), width_(widthTwips), height_(heightTwips)
 {
-    const QFont font = DesignFont(QStringLiteral("Arial"), 14.25, true);
+    const QFont font = ReadingFont(state, QStringLiteral("Arial"), 14.25, true);
     for (int i = 0; i < kTileCount; ++i) {
         auto* t = MakeClickLabel(parent, ArrayName(QStringLiteral("lblLetter"), i),
                                  TileCaption(i, 2), 0, 0, width_, height_);

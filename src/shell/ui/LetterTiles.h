@@ -12,6 +12,7 @@ class QWidget;
 namespace lexaroo {
 
 class ClickLabel;
+struct GameState;
 
 // The 28 letter tiles of the spelling games, "A".."Z", "'" and "-", and the
 // typed keys that stand for them. Each game places them where its layout
@@ -19,9 +20,10 @@ class ClickLabel;
 class LetterTiles : public QObject {
     Q_OBJECT
 public:
-    // White tiles with a single border and `text` coloured captions.
-    LetterTiles(QWidget* parent, Keyboard& keyboard, const QColor& text, int widthTwips = 375,
-                int heightTwips = 420);
+    // White tiles with a single border and `text` coloured captions, in the
+    // reading letters when the options choose them.
+    LetterTiles(QWidget* parent, const GameState& state, Keyboard& keyboard, const QColor& text,
+                int widthTwips = 375, int heightTwips = 420);
 
     // Rows of `perRow` tiles from (left, top), `stepX` and `stepY` twips apart.
     void PlaceRows(int left, int top, int perRow, int stepX, int stepY);

@@ -96,7 +96,7 @@ QGroupBox* ScoredGameWindow::MakeFrame(const QString& name, const QString& capti
 
 void ScoredGameWindow::MakeLetterTiles(const QColor& text, int widthTwips, int heightTwips)
 {
-    tiles = new LetterTiles(this, platform_.keyboard, text, widthTwips, heightTwips);
+    tiles = new LetterTiles(this, state_, platform_.keyboard, text, widthTwips, heightTwips);
     connect(tiles, &LetterTiles::tile, this,
             [this](int index, int typedChar) { LetterEntry(index, typedChar); });
 }

@@ -1,5 +1,8 @@
 #include "UiKit.h"
 
+#include "GameState.h"
+
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,6 +11,7 @@
 #include <QScreen>
 #include <QSvgWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace lexaroo {
 
@@ -36,6 +40,15 @@ QFont DesignFont(const QString& family, double points, bool bold)
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+QFont ReadingFont(const GameState& state, const QString& designedFamily, double points,
+                  bool bold)
+{
+    const QString andika = QStringLiteral("Andika");
+    if (state.options.readingFont && QFontDatabase::hasFamily(andika))
+        return DesignFont(andika, points, bold);
+    return DesignFont(designedFamily, points, bold);
 }
 
 void PlaceTwips(QWidget* w, int left, int top, int width, int height)
@@ -86,20 +99,30 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return Placed(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
-void FitWidthToText(QLabel* label, int widest)
+namespace {
+constexpr int kAir = 4; // pixels each side, so letters never touch the border
+
+// Sets the label's text a point smaller at a time, down to 8 pt, until the
+// text with its air is no wider than `widest`; returns that width.
+int ShrinkTextTo(QLabel* label, int widest)
 {
-    constexpr int kAir = 4; // pixels each side, so letters never touch the border
     QFont font = label->font();
     for (;;) {
-        label->resize(label->sizeHint().width() + 2 * kAir, label->height());
-        if (label->width() <= widest || font.pointSizeF() <= 8)
-            break;
+        const int needed = label->sizeHint().width() + 2 * kAir;
+        if (needed <= widest || font.pointSizeF() <= 8)
+            return needed;
         font.setPointSizeF(font.pointSizeF() - 1);
         label->setFont(font);
     }
-    if (label->width() > widest)
-        label->resize(widest, label->height());
 }
+} // namespace
+
+void FitWidthToText(QLabel* label, int widest)
+{
+    label->resize(std::min(ShrinkTextTo(label, widest), widest), label->height());
+}
+
+void FitTextToWidth(QLabel* label) { ShrinkTextTo(label, label->width()); }
 
 QPushButton* MakePictureButton(QWidget* parent, const QString& name, const QString& picture,
                                const QString& caption, int left, int top, int width, int height)

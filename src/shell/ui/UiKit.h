@@ -12,6 +12,8 @@ class QSvgWidget;
 
 namespace lexaroo {
 
+struct GameState;
+
 // Window geometry is designed in twips; 15 twips make one logical pixel and
 // Qt's high-DPI scaling does the rest.
 constexpr int Twips(int twips) { return (twips + 7) / 15; }
@@ -24,6 +26,13 @@ QColor QBColor(int n);
 void InstallFontSubstitutions();
 
 QFont DesignFont(const QString& family, double points, bool bold = false);
+
+// The font of text a child reads (letters, words, puzzle grids): the
+// designed one, or the same size and weight in Andika (single-storey a and
+// g, b/d/p/q told apart) when the reading letters are chosen and the family
+// is installed. Captions, titles and buttons keep DesignFont.
+QFont ReadingFont(const GameState& state, const QString& designedFamily, double points,
+                  bool bold = false);
 
 // Places a control by its design rectangle in twips.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
@@ -44,6 +53,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 // wider than `widest` pixels is set smaller, a point at a time down to
 // 8 pt, so a long word stays inside its room.
 void FitWidthToText(QLabel* label, int widest = std::numeric_limits<int>::max());
+// The same shrinking for a label whose size stays: its text is set smaller,
+// a point at a time down to 8 pt, until it fits the label's width.
+void FitTextToWidth(QLabel* label);
 
 // A push button in the bold sans-serif the windows' command buttons share.
 QPushButton* MakeBoldButton(QWidget* parent, const QString& name, const QString& caption,

@@ -70,7 +70,9 @@ frmEdit::~frmEdit()
 
 void frmEdit::BuildControls()
 {
-    const QFont boxFont = DesignFont(QStringLiteral("Arial"), 9.75);
+    // The words are read in the reading letters; their numbers are not.
+    const QFont boxFont = ReadingFont(state_, QStringLiteral("Arial"), 9.75);
+    const QFont numberFont = DesignFont(QStringLiteral("Arial"), 9.75);
     for (int i = 1; i <= kMaxWords; ++i) {
         const bool left = i <= 15;
         const int top = 120 + 360 * (i - (left ? 1 : 16));
@@ -93,7 +95,7 @@ void frmEdit::BuildControls()
 
         auto* number = MakeLabel(this, ArrayName(QStringLiteral("lblIndex"), i - 1),
                                  QString::number(i), left ? 120 : 2895, top + 60, 375, 375);
-        number->setFont(boxFont);
+        number->setFont(numberFont);
         number->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 

@@ -59,7 +59,7 @@ void frmRec::BuildControls()
 
     lstFiles_ = new QListWidget(this);
     lstFiles_->setObjectName(QStringLiteral("lstFiles"));
-    lstFiles_->setFont(DesignFont(QStringLiteral("Arial"), 12));
+    lstFiles_->setFont(ReadingFont(state_, QStringLiteral("Arial"), 12));
     PlaceTwips(lstFiles_, 120, 360, 4695, 3030);
     connect(lstFiles_, &QListWidget::currentRowChanged, this, [this](int row) { SelectWord(row); });
     connect(lstFiles_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
