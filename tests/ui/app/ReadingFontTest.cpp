@@ -22,8 +22,8 @@ class ReadingFontTest : public GameTest {
 
     void SetUp() override
     {
-        if (!QFontDatabase::hasFamily(kAndika))
-            QSKIP("Andika is not installed");
+        // The program depends on it (scripts/deps): its absence is a fault here.
+        QVERIFY2(QFontDatabase::hasFamily(kAndika), "Andika (fonts-sil-andika) is not installed");
     }
 
 private slots:
