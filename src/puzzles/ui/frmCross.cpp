@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QSvgWidget>
 #include <algorithm>
 #include <cmath>
@@ -105,8 +106,12 @@ void frmCross::LayOutGrid()
     // The 16 x 16 block is centred in the backdrop, to the nearest twip.
     const int left = static_cast<int>(std::lround(kBackLeft + (kBackWidth - kCrossSize * kSquare) / 2.0));
     const int top = static_cast<int>(std::lround(kBackTop + (kBackHeight - kCrossSize * kSquare) / 2.0));
-    lblLetter = MakeGrid(left, top, kSquare, ReadingFont(state_, QStringLiteral("Courier New"), 15.75, true),
-                         [this](int index) { SquareClick(index); });
+    // The letters for reading stand taller than the designed ones: they are
+    // set no taller than a square, so a letter is never cut at its foot.
+    QFont letters = ReadingFont(state_, QStringLiteral("Courier New"), 15.75, true);
+    while (QFontMetricsF(letters).height() > Twips(kSquare) && letters.pointSizeF() > 6)
+        letters.setPointSizeF(letters.pointSizeF() - 0.25);
+    lblLetter = MakeGrid(left, top, kSquare, letters, [this](int index) { SquareClick(index); });
 }
 
 void frmCross::setVisible(bool visible)

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QtTest>
 
 using namespace lexaroo;
@@ -90,6 +91,21 @@ private slots:
         const int textWidth = QFontMetrics(box.font()).horizontalAdvance(word);
         QVERIFY2(textWidth <= box.contentsRect().width(),
                  qPrintable(QStringLiteral("%1 px in %2 px").arg(textWidth).arg(box.contentsRect().width())));
+    }
+
+    // Grid squares hold a whole letter, foot and all, in either letters.
+    void aGridSquareHoldsAWholeLetter()
+    {
+        for (const bool on : {true, false}) {
+            f->state.options.readingFont = on;
+            f->SetList({"cat", "dog", "emu", "fox"});
+            QVERIFY(f->Open(9));
+            const auto& square = f->drive.Find<QLabel>(QStringLiteral("lblLetter(1)"));
+            const qreal tall = QFontMetricsF(square.font()).height();
+            QVERIFY2(tall <= square.height(),
+                     qPrintable(QStringLiteral("%1 px in %2 px").arg(tall).arg(square.height())));
+            f->Window()->close();
+        }
     }
 
     // List Review's letter boxes hold the widest capital even lit in bold.
