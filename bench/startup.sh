@@ -2,6 +2,8 @@
 # Start-up time measured from outside: from starting the process until the
 # menu window is mapped on a private X server. Prints each run and the median.
 # Usage: bench/startup.sh [PROGRAM] [RUNS]
+# With QT_SCALE_FACTOR=1 in the environment the program skips choosing its
+# window size: compare the two to see what Automatic size costs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/program/lexaroo}
@@ -18,7 +20,13 @@ for i in $(seq "$runs"); do
   start=$(date +%s%N)
   "$program" & app=$!
   # xdotool's own --sync waits half a second between looks: poll instead.
+  # A program that ended, or a menu that never shows, stops the run.
   until xdotool search --onlyvisible --name '^Lexaroo, Version 5.0' >/dev/null 2>&1; do
+    if ! kill -0 "$app" 2>/dev/null || [ $(( ($(date +%s%N) - start) / 1000000000 )) -ge 20 ]; then
+      echo "run $i: the menu did not show" >&2
+      kill "$app" 2>/dev/null || true
+      exit 1
+    fi
     sleep 0.005
   done
   end=$(date +%s%N)
