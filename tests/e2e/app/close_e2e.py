@@ -203,6 +203,8 @@ def main():
         shutil.copytree(os.path.dirname(os.path.abspath(program)), folder, dirs_exist_ok=True)
         env = dict(os.environ, DISPLAY=name)
         env.pop("QT_QPA_PLATFORM", None)
+        # Clicks are placed by the designed geometry: windows at 100 %.
+        env["QT_SCALE_FACTOR"] = "1"
         app = subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=env,
                                cwd=folder)
         screen = Screen(name)
