@@ -1,6 +1,8 @@
 #pragma once
 #include "GameState.h"
 
+#include <QStringList>
+
 namespace lexaroo {
 
 // New list: no words, named "NONE", not saved. The folder is kept.
@@ -28,4 +30,10 @@ inline QString ActivityCaption(const QString& title, const QString& listName)
 {
     return title + QStringLiteral(", List Name: ") + listName;
 }
+// Makes `words` (in the order given) the current list, to practise them
+// again: the name says which list they came from, the folder stays the
+// original list's so their recordings keep playing, and the list counts as
+// unsaved. Nothing changes when `words` is empty.
+void PractiseWords(GameState& state, const QStringList& words);
+
 } // namespace lexaroo
