@@ -308,8 +308,9 @@ MsgAnswer FakeDialogs::MsgBox(const QString& text, const QString& title, MsgIcon
     return answer;
 }
 
-QString FakeDialogs::OpenFileName(const QString& title, const QString&, const QString& filter)
+QString FakeDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    folders << folder;
     QString name;
     if (!fileNames.empty()) {
         name = fileNames.front();
@@ -322,6 +323,7 @@ QString FakeDialogs::OpenFileName(const QString& title, const QString&, const QS
 QString FakeDialogs::SaveFileName(const QString& title, const QString& proposedPath,
                                   const QString& filter)
 {
+    folders << QFileInfo(proposedPath).path() + QLatin1Char('/');
     QString name;
     if (!fileNames.empty()) {
         name = fileNames.front();

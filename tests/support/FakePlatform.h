@@ -152,6 +152,7 @@ public:
     std::deque<MsgAnswer> answers;
     std::deque<QString> fileNames;
     QStringList texts; // every message box text, in order
+    QStringList folders; // the folder each file dialog started in, in order
 
 private:
     EventLog& log_;

@@ -60,9 +60,58 @@ QString SettingsPath(const GameState& state)
 {
     // An installed program's folder belongs to the system: the user's own
     // settings then live in their configuration folder.
-    if (QFileInfo(state.AppFolder).isDir() && !CanWriteIn(state.AppFolder))
+    if (!ProgramFolderWritable(state))
         return UserSettingsPath();
     return ProgramSettingsPath(state);
+}
+
+bool ProgramFolderWritable(const GameState& state)
+{
+    return !QFileInfo(state.AppFolder).isDir() || CanWriteIn(state.AppFolder);
+}
+
+namespace {
+
+QString WithSeparator(const QString& folder)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(folder)) + QDir::separator();
+}
+
+} // namespace
+
+QString RecordingsFolder(const GameState& state)
+{
+    return RecordingsFolder(state, ProgramFolderWritable(state));
+}
+
+QString RecordingsFolder(const GameState& state, bool programFolderWritable)
+{
+    if (programFolderWritable)
+        return state.AppFolder;
+    return WithSeparator(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("lexaroo/recordings")));
+}
+
+QString ListDialogFolder(const GameState& state)
+{
+    return ListDialogFolder(state, ProgramFolderWritable(state));
+}
+
+QString ListDialogFolder(const GameState& state, bool programFolderWritable)
+{
+    if (programFolderWritable)
+        return state.ListFolder;
+    const auto same = [](const QString& a, const QString& b) {
+        return QDir::cleanPath(a) == QDir::cleanPath(b);
+    };
+    if (!state.ListFolder.isEmpty() && !same(state.ListFolder, state.AppFolder)
+        && !same(state.ListFolder, RecordingsFolder(state, false)))
+        return state.ListFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return WithSeparator(documents);
+    return WithSeparator(QDir::homePath());
 }
 
 void ReadSettings(GameState& state)

@@ -16,6 +16,23 @@ namespace lexaroo {
 QString SettingsPath(const GameState& state);
 QString UserSettingsPath();
 
+// Whether the program may keep its files in its own folder: a build tree or
+// a copy on a stick can be written, an installed program's folder cannot.
+bool ProgramFolderWritable(const GameState& state);
+
+// Where the recordings of a list without a folder of its own go (a built-in
+// list, a list never saved): the program folder while it can be written,
+// else "lexaroo/recordings/" in the user's data folder. Ends in a separator.
+QString RecordingsFolder(const GameState& state);
+QString RecordingsFolder(const GameState& state, bool programFolderWritable);
+
+// The folder the open and save list dialogs start in: the current list's.
+// An installed program's own folders are no place for a parent's files, so
+// a list there, or no list folder at all, starts in the user's Documents
+// folder (home when there is none). Ends in a separator when not empty.
+QString ListDialogFolder(const GameState& state);
+QString ListDialogFolder(const GameState& state, bool programFolderWritable);
+
 // Reads the six settings. A missing file, a field that is not a number, too
 // few fields or a value outside its range gives all six their defaults,
 // silently: a damaged file must never stop the program or leave half-read

@@ -90,8 +90,13 @@ const ActivityEntry* frmMenu::Entry(int index) const
 void frmMenu::Load()
 {
     // The program folder (AppFolder) is fixed by the caller before the menu
-    // is made: the program's own folder.
-    QDir::setCurrent(state_.AppFolder);
+    // is made: the program's own folder. The current folder is where the
+    // recordings of a list never saved go: the program folder, or the
+    // user's recordings folder when an installed program's cannot be written.
+    const QString recordings = RecordingsFolder(state_);
+    if (recordings != state_.AppFolder)
+        QDir().mkpath(recordings);
+    QDir::setCurrent(recordings);
     ReadSettings(state_);
     state_.options = ReadOptions(state_);
 }

@@ -3,7 +3,9 @@
 #include "BuiltInFormat.h"
 #include "DelimitedText.h"
 #include "PronunciationFiles.h"
+#include "SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <array>
@@ -34,7 +36,11 @@ bool LoadBuiltInList(GameState& state, QString* error)
     for (auto& word : state.Words)
         word.clear();
     state.WordCount = 0;
-    state.ListFolder = state.AppFolder;
+    // The list's recordings: beside the program while its folder can be
+    // written, else in the user's own folder for them.
+    state.ListFolder = RecordingsFolder(state);
+    if (state.ListFolder != state.AppFolder)
+        QDir().mkpath(state.ListFolder);
     CleanUpEmptySounds(state.ListFolder);
 
     const QString path = BuiltInListPath(state);

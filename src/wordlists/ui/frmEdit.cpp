@@ -9,6 +9,7 @@
 #include "ListFile.h"
 #include "Printing.h"
 #include "PronunciationFiles.h"
+#include "SettingsFile.h"
 #include "frmRec.h"
 #include "optBuilt.h"
 
@@ -275,7 +276,7 @@ void frmEdit::DoOpenList()
     const QString title = QStringLiteral("Open Word List");
     if (!ConfirmDiscard(title))
         return;
-    QString path = platform_.dialogs.OpenFileName(title, state_.ListFolder, kListFilter);
+    QString path = platform_.dialogs.OpenFileName(title, ListDialogFolder(state_), kListFilter);
     if (path.isEmpty())
         return;
     path = QDir::toNativeSeparators(path);
@@ -319,7 +320,7 @@ void frmEdit::DoSaveList()
         return;
     const QString title = QStringLiteral("Save Word List");
     const QString chosen = platform_.dialogs.SaveFileName(
-        title, state_.ListFolder + state_.ListName + QStringLiteral(".bsl"), kListFilter);
+        title, ListDialogFolder(state_) + state_.ListName + QStringLiteral(".bsl"), kListFilter);
     if (chosen.isEmpty())
         return;
     const QString path = WithListExtension(QDir::toNativeSeparators(chosen));

@@ -1,6 +1,7 @@
 // The list editor driven as a parent would: typing in the boxes, clicking the
 // command buttons and labels, answering the questions.
 #include "BuiltInFormat.h"
+#include "SettingsFile.h"
 #include "TableEntry.h"
 #include "TestFiles.h"
 #include "UiKit.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -558,6 +560,59 @@ private slots:
         editor->close();
         QCOMPARE(f->state.ListCase, 1);
         QCOMPARE(f->state.ListSaved, 1);
+    }
+
+    // Where the open and save dialogs start. An installed program's folder
+    // cannot be written; even root cannot make files in /proc, so it stands
+    // for one here.
+    void dialogsStartFolder_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("listFolder");
+        QTest::addColumn<QString>("expected");
+        const QString installed = QStringLiteral("/proc/");
+        const QString lists = QStringLiteral("<lists>");
+        const QString documents = QStringLiteral("<documents>");
+        QTest::newRow("build tree, no list folder") << false << "" << "";
+        QTest::newRow("build tree, built-in list") << false << "<app>" << "<app>";
+        QTest::newRow("build tree, saved list") << false << lists << lists;
+        QTest::newRow("installed, no list folder") << true << "" << documents;
+        QTest::newRow("installed, program folder") << true << installed << documents;
+        QTest::newRow("installed, built-in list")
+            << true << "<recordings>" << documents;
+        QTest::newRow("installed, saved list") << true << lists << lists;
+    }
+
+    void dialogsStartFolder()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, listFolder);
+        QFETCH(QString, expected);
+        if (installed) {
+            f->state.AppFolder = QStringLiteral("/proc/");
+            QVERIFY(!ProgramFolderWritable(f->state));
+        }
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty() || !QFileInfo(documents).isDir())
+            documents = QDir::homePath();
+        const auto place = [&](QString folder) {
+            folder.replace(QStringLiteral("<app>"), AppFolder());
+            folder.replace(QStringLiteral("<lists>"), ListsFolder());
+            folder.replace(QStringLiteral("<recordings>"), RecordingsFolder(f->state, false));
+            folder.replace(QStringLiteral("<documents>"), documents + QLatin1Char('/'));
+            return folder;
+        };
+        SetList({"cat"}, QStringLiteral("PETS"), 1);
+        f->state.ListFolder = place(listFolder);
+        Open();
+        Click(Label(frmEdit::OpenList));
+        Click(Label(frmEdit::SaveList));
+        QCOMPARE(f->fake.log.Matching("open dialog").size(), 1);
+        QCOMPARE(f->fake.log.Matching("save dialog").size(), 1);
+        // The save dialog proposes the list's name in that folder.
+        const QString start = place(expected);
+        QCOMPARE(f->fake.dialogs.folders,
+                 (QStringList{start, start.isEmpty() ? QStringLiteral("./") : start}));
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
@@ -167,4 +169,67 @@ TEST(SettingsFileFolders, ProgramFolderThatCannotBeWrittenUsesTheUsersOwnCopy)
     EXPECT_EQ(back.BuiltInList, 10);
     EXPECT_EQ(back.GameSpeed, 20);
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+// Where an installed program keeps what it writes. Even root cannot make
+// files in /proc, so it stands for an installed program's folder.
+TEST(WritableFolders, ProgramFolderWritableOnlyWhereFilesCanBeMade)
+{
+    QTemporaryDir dir;
+    GameState s;
+    s.AppFolder = dir.path() + QDir::separator();
+    EXPECT_TRUE(ProgramFolderWritable(s));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
+        << "the probe left a file behind";
+    s.AppFolder = QStringLiteral("/proc/");
+    EXPECT_FALSE(ProgramFolderWritable(s));
+    EXPECT_EQ(SettingsPath(s), UserSettingsPath());
+}
+
+TEST(WritableFolders, RecordingsGoToTheProgramFolderOnlyWhenItCanBeWritten)
+{
+    GameState s;
+    s.AppFolder = QStringLiteral("/opt/lexaroo/");
+    EXPECT_EQ(RecordingsFolder(s, true), s.AppFolder);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_EQ(RecordingsFolder(s, false), data + QStringLiteral("/lexaroo/recordings/"));
+}
+
+TEST(WritableFolders, ListDialogsStartInTheListFolderUnlessItIsTheProgramsOwn)
+{
+    QTemporaryDir lists;
+    const QString app = QStringLiteral("/opt/lexaroo/");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    documents += QDir::separator();
+    GameState probe;
+    probe.AppFolder = app;
+    const QString recordings = RecordingsFolder(probe, false);
+    const QString saved = lists.path() + QDir::separator();
+
+    struct Case {
+        bool writable;
+        QString listFolder;
+        QString expected;
+    };
+    const Case cases[] = {
+        // A program folder that can be written: the list's folder, as it is.
+        {true, QString(), QString()},
+        {true, app, app},
+        {true, saved, saved},
+        // An installed program: never its own folders.
+        {false, QString(), documents},
+        {false, app, documents},
+        {false, QStringLiteral("/opt/lexaroo"), documents},
+        {false, recordings, documents},
+        {false, saved, saved},
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        s.AppFolder = app;
+        s.ListFolder = c.listFolder;
+        EXPECT_EQ(ListDialogFolder(s, c.writable), c.expected)
+            << "writable " << c.writable << ", list folder " << c.listFolder.toStdString();
+    }
 }
