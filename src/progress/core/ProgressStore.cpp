@@ -18,7 +18,7 @@ namespace {
 
 const QString kSuffix = QStringLiteral(".lexprogress");
 const QString kDriver = QStringLiteral("QSQLITE");
-const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz");
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
 // SQLite's result codes for a file that is not a database, or one whose
@@ -264,7 +264,8 @@ struct ProgressStore::Impl {
                            "penalties INTEGER NOT NULL, made INTEGER NOT NULL, "
                            "points INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX attempts_by_word ON attempts (word_key, time)"),
-            QStringLiteral("CREATE INDEX attempts_by_day ON attempts (day, game)"),
+            // Holds all the chart's sums need, so they never read the table.
+            QStringLiteral("CREATE INDEX attempts_by_day ON attempts (day, game, points)"),
             QStringLiteral("CREATE TABLE typing (id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
                            "day TEXT NOT NULL, list TEXT NOT NULL, "
                            "words_per_minute INTEGER NOT NULL, accuracy INTEGER NOT NULL)"),
@@ -337,6 +338,8 @@ std::unique_ptr<ProgressStore> ProgressStore::Open(const QString& folder, const 
         return nullptr;
     }
     const QString path = ChildPath(folder, child);
+    // A fresh file that cannot be opened either is a fault of the folder.
+    message = CannotWrite(path, QStringLiteral("a new file could not be started"));
     for (int tries = 0; tries < 2; ++tries) {
         auto impl = std::make_unique<Impl>();
         impl->child = child;
