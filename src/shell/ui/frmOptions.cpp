@@ -130,15 +130,15 @@ void frmOptions::BuildControls()
     txtProgressFolder_->setFont(fieldFont);
     txtProgressFolder_->setReadOnly(true);
     txtProgressFolder_->setAccessibleName(QStringLiteral("Progress folder"));
-    PlaceTwips(txtProgressFolder_, 1320, 2910, 3960, 375);
+    PlaceTwips(txtProgressFolder_, 1800, 2910, 3480, 375);
     MakeFieldLabel(this, QStringLiteral("lblProgressFolder"), QStringLiteral("Progress &folder:"),
-                   2940, txtProgressFolder_);
+                   2940, txtProgressFolder_, 1620);
     auto* cmdChangeFolder = MakeBoldButton(this, QStringLiteral("cmdChangeFolder"),
-                                           QStringLiteral("&Change..."), 1320, 3390, 1275, 405, 8);
+                                           QStringLiteral("&Change..."), 1800, 3390, 1275, 405, 8);
     cmdChangeFolder->setAccessibleName(QStringLiteral("Change progress folder"));
     cmdChangeFolder->setAutoDefault(false);
     cmdDefaultFolder_ = MakeBoldButton(this, QStringLiteral("cmdDefaultFolder"),
-                                       QStringLiteral("Use &Default"), 2715, 3390, 1275, 405, 8);
+                                       QStringLiteral("Use &Default"), 3195, 3390, 1275, 405, 8);
     cmdDefaultFolder_->setAccessibleName(QStringLiteral("Use the default progress folder"));
     cmdDefaultFolder_->setAutoDefault(false);
 
