@@ -20,6 +20,8 @@ public:
     // Asks before replacing an existing file. Empty string when cancelled.
     virtual QString SaveFileName(const QString& title, const QString& proposedPath,
                                  const QString& filter) = 0;
+    // A folder, starting in `folder`. Empty string when cancelled.
+    virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
 };
 
 } // namespace lexaroo

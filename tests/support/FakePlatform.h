@@ -146,6 +146,8 @@ public:
                      MsgAnswer defaultButton) override;
     QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
+    // Answered from `fileNames` too.
+    QString ChooseFolder(const QString& title, const QString& folder) override;
 
     // Answers in order; when none is left a box gets its default button and
     // a file dialog is cancelled.

@@ -63,4 +63,9 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& proposedPat
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedPath, filter);
 }
 
+QString QtDialogs::ChooseFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
 } // namespace lexaroo

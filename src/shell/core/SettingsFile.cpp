@@ -114,6 +114,14 @@ QString ListDialogFolder(const GameState& state, bool programFolderWritable)
     return WithSeparator(QDir::homePath());
 }
 
+QString DefaultProgressFolder(const GameState& state)
+{
+    if (!ProgramFolderWritable(state))
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("lexaroo/progress"));
+    return state.AppFolder;
+}
+
 void ReadSettings(GameState& state)
 {
     QString path = SettingsPath(state);

@@ -40,7 +40,8 @@ const std::vector<Topic>& Topics()
         {9, {"Backspace", "New", "Print", "Stop", "Exit"}},
         {11, {"OK", "Enter", "Shift", "Caps Lock", "words per minute", "Accuracy", "Stop"}},
         {12, {"Next Word", "Previous Word", "Say", "Spell", "Stop"}},
-        {13, {"Options", "Computer voice", "Yes", "No", "Voice", "Try", "OK", "Cancel"}},
+        {13, {"Options", "Computer voice", "Yes", "No", "Voice", "Try", "OK", "Cancel",
+              "Progress folder", "Change...", "Use Default"}},
     };
     return topics;
 }
