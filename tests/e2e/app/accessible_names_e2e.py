@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 from desktop import Failure, MENU  # noqa: E402
 
+
 def key(keys):
     """A step that presses keys in the active window: a letter tried in a
     game, or a button's shortcut where Space is no press (a scored game
@@ -79,8 +80,7 @@ def open_window(program, steps):
                             lambda w, before=window: not desktop.same(w, before))
             continue
         program.press(window, step)
-        name = window.name
-        wait_active(program, "'%s' to take effect in '%s'" % (step, name),
+        wait_active(program, "'%s' to take effect in '%s'" % (step, window.name),
                     lambda w, before=window: not desktop.same(w, before))
 
 

@@ -19,6 +19,7 @@ import time
 SKIP = 77
 MENU = "Lexaroo, Version 5.0 - List Name: "
 _ON_PRIVATE_BUS = "LEXAROO_E2E_PRIVATE_BUS"
+_ACCESSIBILITY_BUS = "/usr/share/dbus-1/services/org.a11y.Bus.service"
 
 
 def cannot_run(why):
@@ -46,10 +47,12 @@ def run_on_private_bus():
             __import__(module)
         except ImportError:
             sys.exit(cannot_run(package + " is not installed"))
+    # The accessibility bus is started by D-Bus on demand, from at-spi2-core.
+    if not os.path.exists(_ACCESSIBILITY_BUS):
+        sys.exit(cannot_run("at-spi2-core is not installed"))
     if os.environ.get(_ON_PRIVATE_BUS) == "1":
         return
     env = dict(os.environ, **{_ON_PRIVATE_BUS: "1"})
-    # The bus daemon's complaint that it may not raise its file limit is noise.
     result = subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
     sys.exit(result.returncode)
 
@@ -71,10 +74,9 @@ class Program:
     """The program started from a copy of its folder, with a home of its own,
     on a fresh X server of the given size. Use as a context manager."""
 
-    def __init__(self, program, screen="1280x1024", environment=None):
+    def __init__(self, program, screen="1280x1024"):
         self.program = os.path.abspath(program)
         self.screen = screen
-        self.environment = environment or {}
         self.xvfb = None
         self.app = None
         self.folder = None
@@ -97,13 +99,13 @@ class Program:
         shutil.copytree(os.path.dirname(self.program), copy)
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
-        self.program_folder = copy
         self.display = self._start_x_server()
-        env = dict(os.environ, DISPLAY=self.display, HOME=home, XDG_RUNTIME_DIR=runtime,
+        env = dict(os.environ, DISPLAY=self.display, HOME=home,
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The caller's runtime folder may hold the private sound server.
+        env.setdefault("XDG_RUNTIME_DIR", runtime)
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"):
             env.pop(name, None)
-        env.update(self.environment)
         self.env = env
         self._wait_x_clients()
         self.app = subprocess.Popen([os.path.join(copy, os.path.basename(self.program))],
@@ -152,8 +154,8 @@ class Program:
         raise Failure("Xvfb did not start")
 
     def _wait_x_clients(self):
-        # (The server runs with -noreset: a client leaving, as this one does,
-        # would otherwise reset it under the program connecting next.)
+        # The server runs with -noreset: a client leaving, as this one does,
+        # would otherwise reset it under the program connecting next.
         from Xlib import display as xdisplay, error as xerror
 
         def connects():
@@ -204,8 +206,7 @@ class Program:
                 if name.startswith(starts):
                     return w
             return None
-        return wait_until("a window '%s...' (showing: %s)" % (starts, sorted(self.windows())),
-                          found, seconds)
+        return wait_until("a window '%s...'" % starts, found, seconds)
 
     def wait_gone(self, window, seconds=10.0):
         name = window.name

@@ -37,8 +37,7 @@ def active(program, caption):
             if name.startswith(caption) and w.getState().contains(pyatspi.STATE_ACTIVE):
                 return w
         return None
-    return wait_until("'%s' to be the active window (showing: %s)"
-                      % (caption, sorted(program.windows())), found, 15)
+    return wait_until("'%s' to be the active window" % caption, found, 15)
 
 
 def labels(window):
