@@ -44,7 +44,9 @@ FlashPanel::FlashPanel(QGroupBox* frame, GameState& state, Platform& platform, i
     }
     spnSpeed = new SpinButton(frame, QStringLiteral("spnSpeed"));
     PlaceTwips(spnSpeed, barLeft + 840, 1200, 735, 255);
-    spnSpeed->SetSpokenNames(QStringLiteral("Slower"), QStringLiteral("Faster"));
+    spnSpeed->SetSpokenNames(QStringLiteral("Speed"), QStringLiteral("Slower"),
+                             QStringLiteral("Faster"));
+    spnSpeed->setAccessibleDescription(QStringLiteral("Up for faster, Down for slower"));
     connect(spnSpeed, &SpinButton::SpinDown, this, &FlashPanel::Slower);
     connect(spnSpeed, &SpinButton::SpinUp, this, &FlashPanel::Faster);
 }

@@ -10,6 +10,7 @@ HelpWindow::HelpWindow(QString helpFilePath, QWidget* parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     browser_->setObjectName(QStringLiteral("helpText"));
+    browser_->setAccessibleName(QStringLiteral("Help text"));
     browser_->setOpenLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

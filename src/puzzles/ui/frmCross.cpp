@@ -364,6 +364,8 @@ void frmCross::ShowWordDone(int index, bool done)
         LookCell(lblWord[index], QBColor(14), QBColor(12));
     else
         LookCell(lblWord[index], QBColor(0), QBColor(15));
+    // What the colours show, for a screen reader.
+    lblWord[index]->setAccessibleDescription(done ? QStringLiteral("Completed") : QString());
 }
 
 } // namespace lexaroo

@@ -240,6 +240,8 @@ void frmFind::PaintListEntry(int k, bool found)
         LookCell(lblWord[k], QBColor(14), QBColor(9));
     else
         LookCell(lblWord[k], QBColor(0), QBColor(15));
+    // What the colours show, for a screen reader.
+    lblWord[k]->setAccessibleDescription(found ? QStringLiteral("Found") : QString());
 }
 
 } // namespace lexaroo

@@ -1,11 +1,13 @@
 #include "ClickLabel.h"
 
+#include "Looks.h"
 #include "UiKit.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace lexaroo {
 
@@ -53,25 +55,35 @@ void ClickLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-void ClickLabel::paintEvent(QPaintEvent* event)
+// Drawn as a label without a focus policy draws its plain text. A label
+// that can take the focus would lay its text out as a document instead,
+// which sets a letter lower and, in the taller reading letters, cuts it at
+// its foot: the square with the Tab stop would not look like the others.
+void ClickLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Two pixels of black round two of white: one of them contrasts with
-    // whatever colour the label has.
     QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(2, 2, -2, -2);
-    QPainterPath ring;
-    ring.addRect(outer);
-    ring.addRect(inner);
-    painter.fillPath(ring, Qt::black);
-    QPainterPath innerRing;
-    innerRing.addRect(inner);
-    innerRing.addRect(inner.adjusted(2, 2, -2, -2));
-    painter.fillPath(innerRing, Qt::white);
+    drawFrame(&painter);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int air = indent();
+    if (air < 0 && frameWidth() != 0) // no indent, but a frame: half an x
+        air = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (air > 0) {
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + air);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - air);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + air);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - air);
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, area, int(align) | Qt::TextForceLeftToRight, option.palette,
+                          isEnabled(), text(), foregroundRole());
+    if (hasFocus())
+        PaintFocusRing(painter, rect());
 }
 
 ClickLabel* MakeClickLabel(QWidget* parent, const QString& name, const QString& text, int left,

@@ -7,7 +7,8 @@ namespace lexaroo {
 // captions that act like their buttons. A left press and release inside the
 // label is one click; so is Space or Enter while the label has the keyboard
 // focus (a window that lets it take the focus gives it a Tab stop), which
-// it shows with a black and white ring that stands out on any colour.
+// it shows with a black and white ring that stands out on any colour. Its
+// text is plain text, drawn alike with or without a Tab stop.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace lexaroo {
@@ -71,6 +73,22 @@ void LookPlate(QFrame* plate, const QColor& fill, const QColor& border, int bord
                                            .arg(borderPixels)
                                            .arg(Rgb(border))
                                            .arg(radiusPixels)));
+}
+
+void PaintFocusRing(QPainter& painter, const QRect& outer)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    const QRect inner = outer.adjusted(2, 2, -2, -2);
+    QPainterPath ring;
+    ring.addRect(outer);
+    ring.addRect(inner);
+    painter.fillPath(ring, Qt::black);
+    QPainterPath innerRing;
+    innerRing.addRect(inner);
+    innerRing.addRect(inner.adjusted(2, 2, -2, -2));
+    painter.fillPath(innerRing, Qt::white);
+    painter.restore();
 }
 
 } // namespace lexaroo

@@ -6,6 +6,8 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace lexaroo {
@@ -41,5 +43,10 @@ void LookCell(QLabel* cell, const QColor& text, const QColor& background, bool b
 // that frame words and lists.
 void LookPlate(QFrame* plate, const QColor& fill, const QColor& border = QBColor(0),
                int borderPixels = 1, int radiusPixels = 0);
+
+// The keyboard focus on a control drawn by the program itself: two pixels
+// of black round two of white inside `outer`, one of which contrasts with
+// whatever colour is behind.
+void PaintFocusRing(QPainter& painter, const QRect& outer);
 
 } // namespace lexaroo

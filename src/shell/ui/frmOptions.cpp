@@ -6,6 +6,7 @@
 #include "UiKit.h"
 #include "WindowChrome.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -79,6 +80,8 @@ void frmOptions::BuildControls()
     cboVoice_->setObjectName(QStringLiteral("cboVoice"));
     cboVoice_->setFont(fieldFont);
     cboVoice_->setAccessibleName(QStringLiteral("Voice"));
+    // The list that drops down is a control of its own to a screen reader.
+    cboVoice_->view()->setAccessibleName(QStringLiteral("Voices"));
     PlaceTwips(cboVoice_, 1320, 990, 3960, 375);
     lblVoice_ = MakeFieldLabel(this, QStringLiteral("lblVoice"), QStringLiteral("&Voice:"), 1020,
                                cboVoice_);
@@ -104,6 +107,7 @@ void frmOptions::BuildControls()
     cboScale_->setObjectName(QStringLiteral("cboScale"));
     cboScale_->setFont(fieldFont);
     cboScale_->setAccessibleName(QStringLiteral("Window size"));
+    cboScale_->view()->setAccessibleName(QStringLiteral("Window sizes"));
     PlaceTwips(cboScale_, 2460, 1950, 1500, 375);
     MakeFieldLabel(this, QStringLiteral("lblScale"), QStringLiteral("Window &size:"), 1980,
                    cboScale_, 2280);
@@ -119,6 +123,7 @@ void frmOptions::BuildControls()
     cboLetters_->setObjectName(QStringLiteral("cboLetters"));
     cboLetters_->setFont(fieldFont);
     cboLetters_->setAccessibleName(QStringLiteral("Letters for reading"));
+    cboLetters_->view()->setAccessibleName(QStringLiteral("Letters for reading"));
     PlaceTwips(cboLetters_, 2460, 2430, 2820, 375);
     MakeFieldLabel(this, QStringLiteral("lblLetters"), QStringLiteral("Letters for &reading:"),
                    2460, cboLetters_, 2280);

@@ -59,6 +59,8 @@ void frmRec::BuildControls()
 
     lstFiles_ = new QListWidget(this);
     lstFiles_->setObjectName(QStringLiteral("lstFiles"));
+    // Said as the caption above it reads.
+    lstFiles_->setAccessibleName(QStringLiteral("Active word"));
     lstFiles_->setFont(ReadingFont(state_, QStringLiteral("Arial"), 12));
     PlaceTwips(lstFiles_, 120, 360, 4695, 3030);
     connect(lstFiles_, &QListWidget::currentRowChanged, this, [this](int row) { SelectWord(row); });

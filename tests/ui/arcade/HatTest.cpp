@@ -315,6 +315,34 @@ private slots:
         QVERIFY(f->fake.log.Contains("pause 2.1"));
     }
 
+    void theSpeedTakesTabAndItsArrowKeysWhileTypedLettersStillPlay()
+    {
+        SetList({"cat"});
+        f->state.GameSpeed = 3;
+        Open();
+        QVERIFY(f->drive.Activate());
+        Flash();
+        Events();
+        f->drive.Key(Qt::Key_Tab);
+        QCOMPARE(f->drive.Focus(), QStringLiteral("spnSpeed"));
+        QCOMPARE(f->drive.Find<QWidget>("spnSpeed").accessibleName(), QStringLiteral("Speed"));
+        // Up and Right are faster, Down and Left slower, as the arrows point.
+        const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Up, 2}, {Qt::Key_Right, 1},
+                                                 {Qt::Key_Down, 2}, {Qt::Key_Left, 3},
+                                                 {Qt::Key_Left, 4}};
+        for (const auto& [key, speed] : steps) {
+            f->drive.Key(key);
+            QCOMPARE(f->state.GameSpeed, speed);
+            QCOMPARE(Bar("pnlSpeed"), 100 * (20 - speed) / 20);
+        }
+        QCOMPARE(Events(), QStringList{});
+        // Letters typed meanwhile are the game's, and the speed keeps the focus.
+        Type("ca");
+        QCOMPARE(Word(), QStringLiteral("ca*"));
+        QCOMPARE(Events(), (QStringList{"sound xding.wav nowait", "sound xding.wav nowait"}));
+        QCOMPARE(f->drive.Focus(), QStringLiteral("spnSpeed"));
+    }
+
     void sayWordChoiceIsKeptInTheSettings()
     {
         SetList({"cat"});

@@ -239,6 +239,34 @@ private slots:
                  QStringLiteral("You tried to spell 1 word from a list of 2 words - Final score 0%"));
     }
 
+    void theSpeedTakesTabFromTheFieldAndItsArrowsLeaveTheWormStill()
+    {
+        SetList({"cat", "dog"});
+        f->state.GameSpeed = 3;
+        Open({{3, 3}, {4, 4}, {5, 5}, {7, 8}});
+        QVERIFY(f->drive.Activate());
+        QCOMPARE(f->drive.Focus(), QStringLiteral("picField"));
+        const QImage before = Field().grab().toImage();
+        Events();
+        f->drive.Key(Qt::Key_Tab);
+        QCOMPARE(f->drive.Focus(), QStringLiteral("cmdFlash"));
+        f->drive.Key(Qt::Key_Tab);
+        QCOMPARE(f->drive.Focus(), QStringLiteral("spnSpeed"));
+        Move("UUD");
+        QCOMPARE(f->state.GameSpeed, 2);
+        // The worm stayed, and the word is not counted as tried.
+        QCOMPARE(Events(), QStringList{});
+        QCOMPARE(Field().grab().toImage(), before);
+        QCOMPARE(f->state.WordStatus[1], 0);
+        // Back in the field the arrows steer again.
+        f->drive.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        f->drive.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(f->drive.Focus(), QStringLiteral("picField"));
+        Move("R");
+        QCOMPARE(Events(), QStringList{"sound xding.wav nowait"});
+        QCOMPARE(f->state.GameSpeed, 2);
+    }
+
     void longWordsAndTheWormAlwaysFindCells_data()
     {
         QTest::addColumn<int>("length");

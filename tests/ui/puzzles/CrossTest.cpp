@@ -214,6 +214,8 @@ private slots:
         QCOMPARE(Events().last(), QStringLiteral("sound xtada.wav wait"));
         QCOMPARE(Texts(word), word.text);
         QCOMPARE(Background(Drive().Find<QLabel>(Entry(p, n))), kLightRed);
+        QCOMPARE(Drive().Find<QLabel>(Entry(p, n)).accessibleDescription(),
+                 QStringLiteral("Completed"));
         const Cell first = Cells(word)[0];
         QCOMPARE(Drive().Find<QLabel>(Square(first)).accessibleName(),
                  QStringLiteral("Row %1, column %2, letter %3")

@@ -173,6 +173,10 @@ private slots:
         QCOMPARE(Events(), QStringList{"sound xtada.wav wait"});
         QCOMPARE(EntryColour(1), kLightBlue);
         ExpectColour(cells, kLightBlue);
+        // The list tells a screen reader which words are found.
+        QCOMPARE(Drive().Find<QLabel>(ArrayName("lblWord", 1)).accessibleDescription(),
+                 QStringLiteral("Found"));
+        QCOMPARE(Drive().Find<QLabel>(ArrayName("lblWord", 2)).accessibleDescription(), QString());
         // Back on the grid the ring shows on a found square, and each square
         // tells a screen reader where it is and what it holds.
         QCOMPARE(TabIntoGrid(), Name(cells.last()));
