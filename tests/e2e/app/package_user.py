@@ -97,6 +97,14 @@ class Run:
             time.sleep(0.05)
         raise RuntimeError(f"{what} did not show; on screen: {sorted(self.screen.shown())}")
 
+    def answer(self, caption, key):
+        """Answers the message box of that caption with a key, once it shows."""
+        # The program gives the box the keyboard focus as it opens; a moment
+        # more lets it settle under load.
+        self.wait(lambda n: n == caption, f"the message box \"{caption}\"")
+        time.sleep(0.5)
+        self.screen.key(key)
+
     def menu(self):
         return self.wait(lambda n: n.startswith(MENU), "the menu", 20)
 
@@ -129,9 +137,9 @@ class Run:
 
     def record_first_word(self, editor):
         self.label(editor, RECORD_LIST)
-        # The list was changed and not saved: the editor advises saving first.
-        time.sleep(1.0)
-        self.screen.key("y")
+        # The list was changed and not saved: the editor advises saving first,
+        # in a message box of the recorder's caption that comes before it.
+        self.answer("Record Word List", "y")
         recorder = self.wait_sized("Record Word List", 6720, "the recorder")
         self.click(recorder, RECORD_STOP)
         time.sleep(RECORD_LENGTH / 1000)
@@ -173,8 +181,7 @@ class Run:
 
     def exit(self, menu):
         self.screen.close(menu)
-        time.sleep(1.0)
-        self.screen.key("y")  # the list was not saved: leave all the same
+        self.answer("Exit Lexaroo", "y")  # the list was not saved: leave all the same
         try:
             self.app.wait(10)
         except subprocess.TimeoutExpired:
