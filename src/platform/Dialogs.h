@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace lexaroo {
 
@@ -20,6 +21,10 @@ public:
     // Asks before replacing an existing file. Empty string when cancelled.
     virtual QString SaveFileName(const QString& title, const QString& proposedPath,
                                  const QString& filter) = 0;
+    // One line of text asked for under `title`, `proposed` already typed;
+    // nothing when cancelled.
+    virtual std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                             const QString& proposed) = 0;
 };
 
 } // namespace lexaroo

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace lexaroo {
@@ -61,6 +63,17 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& proposedPat
 {
     // QFileDialog asks before replacing an existing file.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedPath, filter);
+}
+
+std::optional<QString> QtDialogs::InputText(const QString& prompt, const QString& title,
+                                            const QString& proposed)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, proposed, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace lexaroo

@@ -11,6 +11,8 @@ public:
                          const QString& filter) override;
     QString SaveFileName(const QString& title, const QString& proposedPath,
                          const QString& filter) override;
+    std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                     const QString& proposed) override;
 };
 
 } // namespace lexaroo

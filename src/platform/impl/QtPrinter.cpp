@@ -114,11 +114,16 @@ void QtPrinter::PrintText(const QString& text, bool newline)
     }
 }
 
-void QtPrinter::Line(double x1, double y1, double x2, double y2)
+void QtPrinter::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour,
+                     double width)
 {
     if (!painter_)
         return;
-    painter_->setPen(QPen(Qt::black, 0));
+    const QColor ink = colour ? QColor(colour->r, colour->g, colour->b) : QColor(Qt::black);
+    QPen pen(ink, width * area_.width() / kPageWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_->setPen(pen);
     painter_->drawLine(Map(x1, y1), Map(x2, y2));
     x_ = x2;
     y_ = y2;
