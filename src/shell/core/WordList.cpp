@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace lexaroo {
 
 void NewList(GameState& state)
@@ -73,6 +75,24 @@ QString PronunciationPath(const GameState& state, const QString& word)
             found = candidate; // the same one every time, should there be several
     }
     return found.isEmpty() ? exact : state.ListFolder + found;
+}
+
+void PractiseWords(GameState& state, const QStringList& words)
+{
+    if (words.isEmpty())
+        return;
+    static const QString practice = QStringLiteral(" - practice");
+    // Practising a practice list again keeps one tag on its name.
+    if (!state.ListName.endsWith(practice))
+        state.ListName += practice;
+    for (auto& w : state.Words)
+        w.clear();
+    const int count = std::min<int>(words.size(), kMaxWords);
+    for (int i = 1; i <= count; ++i)
+        state.Words[i] = words[i - 1];
+    state.WordCount = static_cast<std::int16_t>(count);
+    state.ListSaved = 0;
+    state.ListCase = ComputeListCase(state);
 }
 
 } // namespace lexaroo

@@ -119,3 +119,41 @@ TEST(PronunciationFile, FoundWhateverTheLetterCaseOfItsName)
     ASSERT_TRUE(fakes::WriteFile(s.ListFolder + "BUTTERFL.wav", "rec"));
     EXPECT_EQ(PronunciationPath(s, "butterfly"), s.ListFolder + "BUTTERFL.wav");
 }
+
+TEST(PractiseWords, MakesTheWordsTheListKeepingItsFolder)
+{
+    GameState s = WithWords({{1, "Cat"}, {2, "dog"}, {3, "emu"}, {4, "fox"}});
+    s.WordCount = 4;
+    s.ListName = "Animals";
+    s.ListFolder = "/lists/animals/";
+    s.ListSaved = 1;
+    s.ListCase = kBothCases;
+    PractiseWords(s, {"emu", "dog"});
+    EXPECT_EQ(s.ListName, "Animals - practice");
+    EXPECT_EQ(s.ListFolder, "/lists/animals/"); // recordings keep playing
+    EXPECT_EQ(s.ListSaved, 0);
+    EXPECT_EQ(s.WordCount, 2);
+    EXPECT_EQ(s.Words[1], "emu");
+    EXPECT_EQ(s.Words[2], "dog");
+    for (int i = 3; i <= kMaxWords; ++i)
+        EXPECT_TRUE(s.Words[i].isEmpty()) << i;
+    EXPECT_EQ(s.ListCase, kLowerCaseOnly); // the capital went with "Cat"
+
+    // Again from the practice list: one tag, not two.
+    PractiseWords(s, {"DOG"});
+    EXPECT_EQ(s.ListName, "Animals - practice");
+    EXPECT_EQ(s.ListCase, kUpperCaseOnly);
+}
+
+TEST(PractiseWords, NoWordsChangesNothing)
+{
+    GameState s = WithWords({{1, "cat"}});
+    s.WordCount = 1;
+    s.ListName = "Pets";
+    s.ListSaved = 1;
+    PractiseWords(s, {});
+    EXPECT_EQ(s.ListName, "Pets");
+    EXPECT_EQ(s.WordCount, 1);
+    EXPECT_EQ(s.Words[1], "cat");
+    EXPECT_EQ(s.ListSaved, 1);
+}
