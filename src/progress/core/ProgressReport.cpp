@@ -10,7 +10,8 @@ QVector<WordProgress> ListProgress(const ProgressStore* store, const QStringList
     QVector<WordProgress> out;
     out.reserve(words.size());
     for (const QString& word : words) {
-        WordProgress row{word};
+        WordProgress row;
+        row.word = word;
         if (store) {
             // The status needs at most the last three attempts; the marks
             // show a few more.

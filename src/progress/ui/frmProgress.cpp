@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace lexaroo {
 
@@ -24,7 +24,7 @@ constexpr int kHeight = 6240;
 constexpr int kRowHeight = 330;
 constexpr int kWordLeft = 60, kWordWidth = 1500;
 constexpr int kStatusLeft = 1620, kStatusWidth = 1260;
-constexpr int kMarksLeft = 2880, kMarksWidth = 1080;
+constexpr int kMarksLeft = 2880, kMarksWidth = 1200;
 
 QColor ToColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
@@ -41,10 +41,11 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int side = height() - 8;
-        const int step = side + 4;
+        // As large as the row allows, all of them always in view.
+        const int step = std::min(height() - 4, (width() - 2) / kMarksShown);
+        const int side = step - 4;
         for (int k = 0; k < marks_.size(); ++k) {
-            const QRectF box(2 + k * step, 4, side, side);
+            const QRectF box(2 + k * step, (height() - side) / 2, side, side);
             painter.setPen(QPen(QColor(60, 60, 60), 1));
             painter.setBrush(ToColor(MarkColour(marks_[k])));
             painter.drawRoundedRect(box, 2, 2);
