@@ -12,6 +12,8 @@
 #include "frmScram.h"
 #include "frmType.h"
 #include "frmWorm.h"
+#include "ProgressRecorder.h"
+#include "ScoredGameWindow.h"
 
 namespace lexaroo {
 
@@ -40,6 +42,26 @@ QVector<ActivityEntry> MakeActivityTable()
         {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
         {11, {QStringLiteral("Progress"), 14}, Opens<frmProgress>()},
     };
+}
+
+void RecordProgress(QVector<ActivityEntry>& table, ProgressRecorder& recorder)
+{
+    for (ActivityEntry& entry : table) {
+        entry.open = [open = entry.open, &recorder](GameState& s, Platform& p,
+                                                    const ActivityInfo& info) {
+            ActivityWindow* window = open(s, p, info);
+            if (auto* game = qobject_cast<ScoredGameWindow*>(window)) {
+                game->OnWordFinished([&recorder, title = info.title](const WordOutcome& outcome) {
+                    recorder.RecordWord(title, outcome);
+                });
+            } else if (auto* typewriter = qobject_cast<frmType*>(window)) {
+                typewriter->OnExerciseFinished([&recorder](int wordsPerMinute, int accuracy) {
+                    recorder.RecordExercise(wordsPerMinute, accuracy);
+                });
+            }
+            return window;
+        };
+    }
 }
 
 } // namespace lexaroo

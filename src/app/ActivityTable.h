@@ -10,4 +10,11 @@ namespace lexaroo {
 // a window's title and help topic are written.
 QVector<ActivityEntry> MakeActivityTable();
 
+class ProgressRecorder;
+
+// Has every window the table opens hand its finished words (the five scored
+// games) and finished exercises (Typewriter) to `recorder`, which must
+// outlive the windows.
+void RecordProgress(QVector<ActivityEntry>& table, ProgressRecorder& recorder);
+
 } // namespace lexaroo

@@ -1,6 +1,7 @@
 #include "ActivityTable.h"
 #include "GameState.h"
 #include "Options.h"
+#include "ProgressRecorder.h"
 #include "RealPlatform.h"
 #include "ScreenSize.h"
 #include "UiKit.h"
@@ -60,7 +61,12 @@ int main(int argc, char* argv[])
     lexaroo::RealPlatform real(state.AppFolder + QStringLiteral("lexaroo.hlp"));
     lexaroo::Platform platform = real.Get();
 
-    lexaroo::frmMenu menu(state, platform, lexaroo::MakeActivityTable());
+    // Each finished word goes into the current child's history as it is
+    // scored.
+    lexaroo::ProgressRecorder recorder(state, platform);
+    QVector<lexaroo::ActivityEntry> activities = lexaroo::MakeActivityTable();
+    lexaroo::RecordProgress(activities, recorder);
+    lexaroo::frmMenu menu(state, platform, activities);
     QObject::connect(&menu, &lexaroo::frmMenu::programEnded, &app, [&] {
         real.HelpViewer().close();
         QTimer::singleShot(0, &app, &QApplication::quit);

@@ -21,6 +21,8 @@ public:
     // Asks before replacing an existing file. Empty string when cancelled.
     virtual QString SaveFileName(const QString& title, const QString& proposedPath,
                                  const QString& filter) = 0;
+    // A folder, starting in `folder`. Empty string when cancelled.
+    virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
     // One line of text asked for under `title`, `proposed` already typed;
     // nothing when cancelled.
     virtual std::optional<QString> InputText(const QString& prompt, const QString& title,

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -334,6 +335,18 @@ QString FakeDialogs::SaveFileName(const QString& title, const QString& proposedP
     }
     log_.Add(QStringLiteral("save dialog \"%1\" %2 %3 -> %4")
                  .arg(title, QFileInfo(proposedPath).fileName(), filter, name));
+    return name;
+}
+
+QString FakeDialogs::ChooseFolder(const QString& title, const QString& folder)
+{
+    QString name;
+    if (!fileNames.empty()) {
+        name = fileNames.front();
+        fileNames.pop_front();
+    }
+    log_.Add(QStringLiteral("folder dialog \"%1\" %2 -> %3")
+                 .arg(title, QDir::toNativeSeparators(folder), name));
     return name;
 }
 

@@ -147,6 +147,8 @@ public:
                      MsgAnswer defaultButton) override;
     QString OpenFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
+    // Answered from `fileNames` too.
+    QString ChooseFolder(const QString& title, const QString& folder) override;
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& proposed) override;
 

@@ -72,7 +72,9 @@ void GameFixture::SetList(const QStringList& words, const QStringList& unrecorde
 ActivityWindow* GameFixture::Make(int menuIndex)
 {
     delete window_.data();
-    for (const ActivityEntry& e : MakeActivityTable())
+    QVector<ActivityEntry> table = MakeActivityTable();
+    RecordProgress(table, recorder);
+    for (const ActivityEntry& e : table)
         if (e.index == menuIndex && e.open)
             window_ = e.open(state, platform, e.info);
     if (!window_)

@@ -2,6 +2,7 @@
 #include "ActivityWindow.h"
 #include "FakePlatform.h"
 #include "FixtureTest.h"
+#include "ProgressRecorder.h"
 #include "WindowDriver.h"
 
 #include <QPointer>
@@ -26,7 +27,9 @@ struct ResultsSeen {
 // name for the log) and the list folder, a fresh state naming the list
 // "G2LIST3", the fake platform and the window driver. Windows are opened
 // through the real activity table, with the title and help topic they have
-// in the program.
+// in the program, recording what is played as the program does (the
+// progress folder is the program folder, the child the unnamed one until the
+// options say otherwise).
 class GameFixture {
 public:
     GameFixture();
@@ -58,6 +61,7 @@ public:
     Platform platform;
     GameState state;
     WindowDriver drive;
+    ProgressRecorder recorder{state, platform};
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

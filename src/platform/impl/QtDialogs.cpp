@@ -65,6 +65,11 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& proposedPat
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedPath, filter);
 }
 
+QString QtDialogs::ChooseFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
 std::optional<QString> QtDialogs::InputText(const QString& prompt, const QString& title,
                                             const QString& proposed)
 {

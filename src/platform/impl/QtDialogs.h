@@ -11,6 +11,7 @@ public:
                          const QString& filter) override;
     QString SaveFileName(const QString& title, const QString& proposedPath,
                          const QString& filter) override;
+    QString ChooseFolder(const QString& title, const QString& folder) override;
     std::optional<QString> InputText(const QString& prompt, const QString& title,
                                      const QString& proposed) override;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
+#include <cmath>
 
 namespace lexaroo {
 
@@ -275,9 +276,17 @@ void frmType::KeyTyped(int k)
     picDisplay->SetCurrentX(cursorX_);
 }
 
+void frmType::OnExerciseFinished(std::function<void(int, int)> hook)
+{
+    exerciseFinished_ = std::move(hook);
+}
+
 void frmType::ExerciseDone()
 {
     const double speed = run_.Finish(platform_.clock.TickCount());
+    if (exerciseFinished_)
+        exerciseFinished_(static_cast<int>(std::llround(speed)),
+                          static_cast<int>(std::llround(run_.Accuracy() * 100.0)));
     shpChar->hide();
     imgArrow->hide();
     LightKey(keys::kEnterKey, false);

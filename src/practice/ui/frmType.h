@@ -6,6 +6,7 @@
 #include "TypingRun.h"
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QGroupBox;
@@ -28,6 +29,10 @@ class frmType : public ActivityWindow {
 public:
     frmType(GameState& state, Platform& platform, const ActivityInfo& info,
             QWidget* parent = nullptr);
+
+    // Each finished exercise's speed (words per minute) and accuracy (per
+    // cent), whole numbers as shown, are handed to `hook`.
+    void OnExerciseFinished(std::function<void(int wordsPerMinute, int accuracyPercent)> hook);
 
 protected:
     bool PreviewKey(QKeyEvent* event) override;
@@ -76,6 +81,7 @@ private:
     int lineY_ = 0;
     std::array<int, 6> arrowTop_{}; // by ArrowRow
     EffectSounds effects_;
+    std::function<void(int, int)> exerciseFinished_;
 };
 
 } // namespace lexaroo

@@ -2,11 +2,13 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -18,12 +20,15 @@ namespace {
 
 const QString kSuffix = QStringLiteral(".lexprogress");
 const QString kDriver = QStringLiteral("QSQLITE");
-const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz");
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 
 // SQLite's result codes for a file that is not a database, or one whose
 // pages do not hold together.
 constexpr int kNotADatabase = 26;
+constexpr int kGenericError = 1; // as for a table that is not there
+constexpr int kBusy = 5;
+constexpr int kBusyTimeoutMs = 5000;
 constexpr int kCorrupt = 11;
 
 bool KeptInFileName(QChar c)
@@ -173,6 +178,21 @@ struct ProgressStore::Impl {
         return false;
     }
 
+    // For the statements SQLite does not wait on by itself: changing the
+    // journal, which another copy opening the same file may be doing too.
+    bool ExecWaiting(const QString& sql, QSqlError* error)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!Exec(sql, error)) {
+            if ((error->nativeErrorCode().toInt() & 0xff) != kBusy
+                || waited.elapsed() > kBusyTimeoutMs)
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
     // Opens the file and makes it ready to record: a new file gets the
     // tables, an existing one must be a readable progress file of a version
     // this program knows.
@@ -191,15 +211,27 @@ struct ProgressStore::Impl {
             *message = CannotWrite(path, Reason(error));
             return Opened::Failed;
         };
-        if (!Exec(QStringLiteral("PRAGMA busy_timeout = 5000"), &error))
+        if (!Exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs), &error))
+            return failed();
+        // The version and whether the file holds anything are read in one
+        // snapshot, so a file another copy is making is not taken for a
+        // stranger's.
+        if (!Exec(QStringLiteral("BEGIN"), &error))
             return failed();
         QSqlQuery version(db);
         if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
             error = version.lastError();
+            QSqlError ignored;
+            Exec(QStringLiteral("ROLLBACK"), &ignored);
             return failed();
         }
         const int fileVersion = version.value(0).toInt();
         version.finish();
+        const bool unused = fileVersion != 0 || Unused(&error);
+        QSqlError ignored;
+        Exec(QStringLiteral("ROLLBACK"), &ignored);
+        if (!unused)
+            return failed();
         if (fileVersion > kSchemaVersion) {
             // A later program's file: its tables may mean something this one
             // does not know, so it is neither written nor moved aside.
@@ -210,10 +242,7 @@ struct ProgressStore::Impl {
         }
         // Everything is read before anything is written, so a file that
         // turns out not to be ours is moved aside as it was found.
-        if (fileVersion == 0) {
-            if (!Unused(&error))
-                return failed();
-        } else {
+        if (fileVersion != 0) {
             QSqlQuery check(db);
             if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()) {
                 error = check.lastError();
@@ -226,14 +255,16 @@ struct ProgressStore::Impl {
         // killed program loses nothing committed. NORMAL syncs at each
         // checkpoint rather than at each word: a killed program still keeps
         // every commit, as the system holds what was written.
-        if (!Exec(QStringLiteral("PRAGMA journal_mode = WAL"), &error)
-            || !Exec(QStringLiteral("PRAGMA synchronous = NORMAL"), &error))
+        if (!InWal() && !ExecWaiting(QStringLiteral("PRAGMA journal_mode = WAL"), &error))
+            return failed();
+        if (!Exec(QStringLiteral("PRAGMA synchronous = NORMAL"), &error))
             return failed();
         if (fileVersion == 0 && !CreateTables(&error))
             return failed();
+        // A table missing from a file of our version is damage; a file that
+        // is busy is not.
         if (!Prepare(&error))
-            return Damage(error) || error.type() == QSqlError::StatementError ? Opened::Damaged
-                                                                              : failed();
+            return error.nativeErrorCode().toInt() == kGenericError ? Opened::Damaged : failed();
         return Opened::Ready;
     }
 
@@ -264,7 +295,8 @@ struct ProgressStore::Impl {
                            "penalties INTEGER NOT NULL, made INTEGER NOT NULL, "
                            "points INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX attempts_by_word ON attempts (word_key, time)"),
-            QStringLiteral("CREATE INDEX attempts_by_day ON attempts (day, game)"),
+            // Holds all the chart's sums need, so they never read the table.
+            QStringLiteral("CREATE INDEX attempts_by_day ON attempts (day, game, points)"),
             QStringLiteral("CREATE TABLE typing (id INTEGER PRIMARY KEY, time TEXT NOT NULL, "
                            "day TEXT NOT NULL, list TEXT NOT NULL, "
                            "words_per_minute INTEGER NOT NULL, accuracy INTEGER NOT NULL)"),
@@ -277,6 +309,10 @@ struct ProgressStore::Impl {
                 Exec(QStringLiteral("ROLLBACK"), &ignored);
                 return false;
             }
+            // Another copy of the program may have made the file while this
+            // one waited for it.
+            if (sql.startsWith(QLatin1String("BEGIN")) && MadeMeanwhile())
+                return Exec(QStringLiteral("ROLLBACK"), error);
         }
         QSqlQuery name(db);
         name.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES ('child', ?)"));
@@ -288,6 +324,25 @@ struct ProgressStore::Impl {
             return false;
         }
         return Exec(QStringLiteral("COMMIT"), error);
+    }
+
+    // The journal a file keeps once set; changing it needs the file alone.
+    bool InWal()
+    {
+        QSqlQuery mode(db);
+        const bool wal = mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next()
+                         && mode.value(0).toString() == QLatin1String("wal");
+        mode.finish();
+        return wal;
+    }
+
+    bool MadeMeanwhile()
+    {
+        QSqlQuery version(db);
+        const bool made = version.exec(QStringLiteral("PRAGMA user_version")) && version.next()
+                          && version.value(0).toInt() != 0;
+        version.finish();
+        return made;
     }
 
     bool Prepare(QSqlError* error)
@@ -337,6 +392,8 @@ std::unique_ptr<ProgressStore> ProgressStore::Open(const QString& folder, const 
         return nullptr;
     }
     const QString path = ChildPath(folder, child);
+    // A fresh file that cannot be opened either is a fault of the folder.
+    message = CannotWrite(path, QStringLiteral("a new file could not be started"));
     for (int tries = 0; tries < 2; ++tries) {
         auto impl = std::make_unique<Impl>();
         impl->child = child;
@@ -520,7 +577,7 @@ bool WriteChildName(const QString& path, const QString& child, QString* message)
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery name(db);
-            name.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
+            name.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
             name.prepare(QStringLiteral("UPDATE meta SET value = ? WHERE key = 'child'"));
             name.addBindValue(child);
             written = name.exec();

@@ -18,6 +18,8 @@ const QString kVoiceEnabled = QStringLiteral("Voice/Enabled");
 const QString kVoiceName = QStringLiteral("Voice/Name");
 const QString kScale = QStringLiteral("Display/Scale");
 const QString kReadingFont = QStringLiteral("Display/ReadingFont");
+const QString kProgressChild = QStringLiteral("Progress/Child");
+const QString kProgressFolder = QStringLiteral("Progress/Folder");
 const QString kAutomatic = QStringLiteral("auto");
 const QString kDesignedLetters = QStringLiteral("designed");
 const QString kAndika = QStringLiteral("andika");
@@ -49,6 +51,14 @@ bool ReadLetters(const QSettings& file, bool fallback)
     return fallback;
 }
 
+// A name or a path, as written; anything that is not one piece of text is
+// damage.
+QString ReadText(const QSettings& file, const QString& key)
+{
+    const QVariant value = file.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
 // Only the words the program writes count: anything else is damage.
 bool ReadFlag(const QSettings& file, const QString& key, bool fallback)
 {
@@ -67,6 +77,12 @@ QString OptionsPath(const GameState& state)
     return QFileInfo(SettingsPath(state)).dir().filePath(QStringLiteral("lexaroo-options.ini"));
 }
 
+QString ProgressFolder(const GameState& state)
+{
+    return state.options.progressFolder.isEmpty() ? DefaultProgressFolder(state)
+                                                  : state.options.progressFolder;
+}
+
 Options ReadOptions(const GameState& state)
 {
     Options options;
@@ -77,11 +93,11 @@ Options ReadOptions(const GameState& state)
     if (file.status() != QSettings::NoError)
         return options;
     options.voiceEnabled = ReadFlag(file, kVoiceEnabled, options.voiceEnabled);
-    const QVariant name = file.value(kVoiceName);
-    if (name.typeId() == QMetaType::QString)
-        options.voiceName = name.toString().trimmed();
+    options.voiceName = ReadText(file, kVoiceName).trimmed();
     options.windowScale = ReadScale(file, options.windowScale);
     options.readingFont = ReadLetters(file, options.readingFont);
+    options.progressChild = ReadText(file, kProgressChild);
+    options.progressFolder = ReadText(file, kProgressFolder);
     return options;
 }
 
@@ -100,6 +116,8 @@ bool WriteOptions(const GameState& state, const Options& options, QString* error
                               ? kAutomatic
                               : QString::number(options.windowScale));
     file.setValue(kReadingFont, options.readingFont ? kAndika : kDesignedLetters);
+    file.setValue(kProgressChild, options.progressChild);
+    file.setValue(kProgressFolder, options.progressFolder);
     file.sync();
     // A format error here is the old file's damage, read before it was
     // written over; only access errors mean the new one was not written.

@@ -20,6 +20,10 @@ struct Options {
     // The words and letters a child reads in Andika, a font made for
     // children learning to read, instead of the designed fonts.
     bool readingFont = false;
+    // The child whose history is kept; empty before any profile is made.
+    QString progressChild;
+    // Where the children's history files go; empty means the default folder.
+    QString progressFolder;
 
     static constexpr int kAutomaticScale = 0;
 };
@@ -36,6 +40,9 @@ double WindowScaleFactor(int windowScale, int screenWidth, int screenHeight);
 // Beside the settings file, by the same folder rule: the program folder
 // when it can be written, else the user's configuration folder.
 QString OptionsPath(const GameState& state);
+
+// The folder chosen for the children's history, else the default one.
+QString ProgressFolder(const GameState& state);
 
 // A missing or unreadable file gives the defaults, silently; a value that
 // cannot be read gives that one option its default.

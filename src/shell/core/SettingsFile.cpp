@@ -65,6 +65,14 @@ QString SettingsPath(const GameState& state)
     return ProgramSettingsPath(state);
 }
 
+QString DefaultProgressFolder(const GameState& state)
+{
+    if (QFileInfo(state.AppFolder).isDir() && !CanWriteIn(state.AppFolder))
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("lexaroo/progress"));
+    return state.AppFolder;
+}
+
 void ReadSettings(GameState& state)
 {
     QString path = SettingsPath(state);

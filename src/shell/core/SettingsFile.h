@@ -16,6 +16,11 @@ namespace lexaroo {
 QString SettingsPath(const GameState& state);
 QString UserSettingsPath();
 
+// Where the children's history files go unless the options choose another
+// folder: the program folder when it can be written, else the user's data
+// folder.
+QString DefaultProgressFolder(const GameState& state);
+
 // Reads the six settings. A missing file, a field that is not a number, too
 // few fields or a value outside its range gives all six their defaults,
 // silently: a damaged file must never stop the program or leave half-read

@@ -2,10 +2,12 @@
 
 #include "Options.h"
 #include "Services.h"
+#include "SettingsFile.h"
 #include "UiKit.h"
 #include "WindowChrome.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +43,7 @@ frmOptions::frmOptions(GameState& state, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(kTitle);
     setModal(true);
-    SetUpWindow(this, 5400, 3615, QBColor(7));
+    SetUpWindow(this, 5400, 4530, QBColor(7));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8, true));
     // Greyed text must still be readable on the grey window while the voice
     // is switched off.
@@ -121,12 +123,31 @@ void frmOptions::BuildControls()
     MakeFieldLabel(this, QStringLiteral("lblLetters"), QStringLiteral("Letters for &reading:"),
                    2460, cboLetters_, 2280);
 
+    // Where the children's history is kept: a class can choose its shared
+    // folder, so a child's history follows them to any computer.
+    txtProgressFolder_ = new QLineEdit(this);
+    txtProgressFolder_->setObjectName(QStringLiteral("txtProgressFolder"));
+    txtProgressFolder_->setFont(fieldFont);
+    txtProgressFolder_->setReadOnly(true);
+    txtProgressFolder_->setAccessibleName(QStringLiteral("Progress folder"));
+    PlaceTwips(txtProgressFolder_, 1800, 2910, 3480, 375);
+    MakeFieldLabel(this, QStringLiteral("lblProgressFolder"), QStringLiteral("Progress &folder:"),
+                   2940, txtProgressFolder_, 1620);
+    auto* cmdChangeFolder = MakeBoldButton(this, QStringLiteral("cmdChangeFolder"),
+                                           QStringLiteral("&Change..."), 1800, 3390, 1275, 405, 8);
+    cmdChangeFolder->setAccessibleName(QStringLiteral("Change progress folder"));
+    cmdChangeFolder->setAutoDefault(false);
+    cmdDefaultFolder_ = MakeBoldButton(this, QStringLiteral("cmdDefaultFolder"),
+                                       QStringLiteral("Use &Default"), 3195, 3390, 1275, 405, 8);
+    cmdDefaultFolder_->setAccessibleName(QStringLiteral("Use the default progress folder"));
+    cmdDefaultFolder_->setAutoDefault(false);
+
     auto* cmdHelp = MakeBoldButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"), 120,
-                                   3000, 1095, 495, 8);
-    auto* cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 2880, 3000,
+                                   3915, 1095, 495, 8);
+    auto* cmdOK = MakeBoldButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 2880, 3915,
                                  1095, 495, 8);
     auto* cmdCancel = MakeBoldButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"),
-                                     4185, 3000, 1095, 495, 8);
+                                     4185, 3915, 1095, 495, 8);
     cmdHelp->setAccessibleName(QStringLiteral("Help"));
     cmdOK->setAccessibleName(QStringLiteral("OK"));
     cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
@@ -136,6 +157,11 @@ void frmOptions::BuildControls()
 
     connect(optVoice_[0], &QRadioButton::toggled, this, [this] { ShowVoiceChoice(); });
     connect(cmdTry_, &QPushButton::clicked, this, [this] { TryVoice(); });
+    connect(cmdChangeFolder, &QPushButton::clicked, this, [this] { ChangeFolderClick(); });
+    connect(cmdDefaultFolder_, &QPushButton::clicked, this, [this] {
+        progressFolder_.clear();
+        ShowProgressFolder();
+    });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { platform_.help.ShowTopic(kHelpTopic); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { Keep(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -161,6 +187,28 @@ void frmOptions::Load()
     cboLetters_->addItem(QStringLiteral("Designed letters"), false);
     cboLetters_->addItem(QStringLiteral("Andika, for early readers"), true);
     cboLetters_->setCurrentIndex(options.readingFont ? 1 : 0);
+    progressFolder_ = options.progressFolder;
+    ShowProgressFolder();
+}
+
+void frmOptions::ShowProgressFolder()
+{
+    const QString folder =
+        progressFolder_.isEmpty() ? DefaultProgressFolder(state_) : progressFolder_;
+    txtProgressFolder_->setText(QDir::toNativeSeparators(folder));
+    txtProgressFolder_->setCursorPosition(0);
+    txtProgressFolder_->setToolTip(txtProgressFolder_->text());
+    cmdDefaultFolder_->setEnabled(!progressFolder_.isEmpty());
+}
+
+void frmOptions::ChangeFolderClick()
+{
+    const QString chosen = platform_.dialogs.ChooseFolder(
+        QStringLiteral("Progress Folder"), txtProgressFolder_->text());
+    if (chosen.isEmpty())
+        return;
+    progressFolder_ = chosen;
+    ShowProgressFolder();
 }
 
 void frmOptions::ShowVoiceChoice()
@@ -198,6 +246,7 @@ void frmOptions::Keep()
     chosen.voiceName = ChosenVoiceName();
     chosen.windowScale = cboScale_->currentData().toInt();
     chosen.readingFont = cboLetters_->currentData().toBool();
+    chosen.progressFolder = progressFolder_;
     // The choice holds for this run even when it cannot be kept for the next.
     state_.options = chosen;
     QString error;

@@ -15,7 +15,8 @@ namespace lexaroo {
 
 // The options a parent sets for the whole program: whether the computer
 // voice says the words that have no recording, and which voice; the window
-// size and the letters a child reads. OK keeps
+// size and the letters a child reads; the folder of the children's
+// progress. OK keeps
 // them in the state and the options file; Cancel leaves both as they were.
 class frmOptions : public QDialog {
     Q_OBJECT
@@ -31,6 +32,8 @@ private:
     void ShowVoiceChoice();
     QString ChosenVoiceName() const;
     void TryVoice();
+    void ChangeFolderClick();
+    void ShowProgressFolder();
     void Keep();
 
     GameState& state_;
@@ -43,6 +46,10 @@ private:
     QPushButton* cmdTry_ = nullptr;
     QComboBox* cboScale_ = nullptr;
     QComboBox* cboLetters_ = nullptr;
+    QLineEdit* txtProgressFolder_ = nullptr;
+    QPushButton* cmdDefaultFolder_ = nullptr;
+    // The folder chosen in this window, kept only by OK; empty: the default.
+    QString progressFolder_;
 };
 
 // Shows the options modally over `parent` and returns when they are closed.

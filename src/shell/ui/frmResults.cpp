@@ -4,6 +4,7 @@
 #include "Looks.h"
 #include "UiKit.h"
 #include "WindowChrome.h"
+#include "WordList.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +14,8 @@ namespace lexaroo {
 
 namespace {
 constexpr int kWidth = 9375;
+// The name history goes under before a profile is made: no one to greet.
+const QString kUnnamedChild = QStringLiteral("Child");
 
 QFrame* MakeBox(QWidget* parent, const QString& name, int top, int height)
 {
@@ -33,8 +36,8 @@ QLabel* MakeHeading(QWidget* parent, const QString& name, const QString& text, i
 }
 } // namespace
 
-frmResults::frmResults(const GameState& state, const QString& caption, QWidget* parent)
-    : QDialog(parent)
+frmResults::frmResults(GameState& state, const QString& caption, QWidget* parent)
+    : QDialog(parent), state_(state)
 {
     setObjectName(QStringLiteral("frmResults"));
     setWindowTitle(caption);
@@ -51,6 +54,15 @@ frmResults::frmResults(const GameState& state, const QString& caption, QWidget* 
                           120, 8895, 495);
     MakeHeading(this, QStringLiteral("Label2"),
                 QStringLiteral("Word(s) tried and/or spelled correctly:"), 600, 6015, 375);
+    // In the room right of the first heading, so nothing else moves.
+    const QString child = state.options.progressChild;
+    if (!child.isEmpty() && child != kUnnamedChild) {
+        auto* greeting = MakeHeading(this, QStringLiteral("lblChild"),
+                                     QStringLiteral("Well done, %1!").arg(child), 630, 8895, 375);
+        PlaceTwips(greeting, 6255, 630, 2880, 375);
+        greeting->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FitTextToWidth(greeting);
+    }
     MakeBox(this, QStringLiteral("Shape1"), 1080, layout.shape1Height);
     MakeHeading(this, QStringLiteral("Label3"), QStringLiteral("Word(s) to study more:"),
                 layout.label3Top, 4215, 375);
@@ -63,6 +75,21 @@ frmResults::frmResults(const GameState& state, const QString& caption, QWidget* 
                                  layout.cmdOkTop, 972, 492);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    if (wrong > 0) {
+        auto* cmdPractise = MakeBoldButton(this, QStringLiteral("cmdPractise"),
+                                           QStringLiteral("&Practise These"), 5400,
+                                           layout.cmdOkTop, 1935, 492);
+        cmdPractise->setAccessibleName(QStringLiteral("Practise These"));
+        cmdPractise->setAutoDefault(false);
+        connect(cmdPractise, &QPushButton::clicked, this, &frmResults::PractiseClick);
+    }
+}
+
+void frmResults::PractiseClick()
+{
+    const int wrong = state_.WordsMissed;
+    PractiseWords(state_, GridWords(state_, -1, wrong));
+    accept();
 }
 
 void frmResults::MakeCells(const QString& base, const QVector<QPoint>& cells,
@@ -78,7 +105,7 @@ void frmResults::MakeCells(const QString& base, const QVector<QPoint>& cells,
     }
 }
 
-void ShowResults(const GameState& state, const QString& title)
+void ShowResults(GameState& state, const QString& title)
 {
     frmResults results(state, ResultsCaption(title, state.ListName));
     results.exec();

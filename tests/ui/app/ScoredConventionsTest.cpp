@@ -2,7 +2,9 @@
 // one row a game, with the few moves a child makes to act on a word, make it
 // or miss it.
 #include "GameFixture.h"
+#include "Options.h"
 #include "PercentBar.h"
+#include "ProgressStore.h"
 #include "ScoredGameWindow.h"
 #include "TableEntry.h"
 #include "WormLayout.h"
@@ -267,6 +269,35 @@ private slots:
         const WordOutcome made{"cat", 1, 1, true, play->penaltyRule ? 7 : 10};
         const WordOutcome missed{"dog", 2, play->penaltyRule ? 3 : 5, false, 0};
         QCOMPARE(outcomes, (QList<WordOutcome>{made, missed}));
+    }
+
+    void eachFinishedWordIsInTheChildsHistoryBeforeTheNextWord_data() { Games(); }
+    void eachFinishedWordIsInTheChildsHistoryBeforeTheNextWord()
+    {
+        Start({"cat", "dog", "pig"});
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        f->Open(game);
+        // Read from the child's file as another program would, while the
+        // game waits on Next Word.
+        QString error;
+        const auto history = ProgressStore::Open(ProgressFolder(f->state), kFirstChild, &error);
+        QVERIFY2(history, qPrintable(error));
+        play->make(*f, QStringLiteral("cat"), 1);
+        const QVector<Attempt> cat = history->LastAttempts(QStringLiteral("cat"), 5);
+        QCOMPARE(cat.size(), 1);
+        QVERIFY(cat[0].when >= started && cat[0].when <= QDateTime::currentDateTime());
+        QCOMPARE(cat[0], (Attempt{cat[0].when, "G2LIST3", "cat", Title(), 1, true,
+                                  play->penaltyRule ? 7 : 10}));
+        NextWord();
+        play->miss(*f, QStringLiteral("dog"));
+        const QVector<Attempt> dog = history->LastAttempts(QStringLiteral("dog"), 5);
+        QCOMPARE(dog.size(), 1);
+        QCOMPARE(dog[0], (Attempt{dog[0].when, "G2LIST3", "dog", Title(),
+                                  play->penaltyRule ? 3 : 5, false, 0}));
+        NextWord();
+        QVERIFY(f->EndsOnResults([&] { Stop(); }).shown);
+        QVERIFY(history->LastAttempts(QStringLiteral("pig"), 5).isEmpty()); // never acted on
+        QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
     }
 };
 

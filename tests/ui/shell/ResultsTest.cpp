@@ -54,7 +54,7 @@ class ResultsTest : public QObject {
 private slots:
     void stoppedBeforeTheFirstWord()
     {
-        const GameState s = Played(20, {}, 0);
+        GameState s = Played(20, {}, 0);
         frmResults r(s, "x");
         drive.Attach(&r);
         QCOMPARE(Sentence(),
@@ -66,7 +66,7 @@ private slots:
 
     void oneWordRight()
     {
-        const GameState s = Played(1, {1}, 10);
+        GameState s = Played(1, {1}, 10);
         frmResults r(s, "x");
         drive.Attach(&r);
         QCOMPARE(Sentence(),
@@ -77,7 +77,7 @@ private slots:
     void fiveRightGrowOneRowInListOrder()
     {
         // Played out of order; shown in list order, missed ones in the second box.
-        const GameState s = Played(7, {1, -1, 1, 1, 0, 1, 1}, 45);
+        GameState s = Played(7, {1, -1, 1, 1, 0, 1, 1}, 45);
         frmResults r(s, "x");
         drive.Attach(&r);
         QCOMPARE(Texts(Right()), (QStringList{"word1", "word3", "word4", "word6", "word7"}));
@@ -119,6 +119,86 @@ private slots:
                                               }));
         QCOMPARE(caption, QStringLiteral("Magic Hat Results, Word List: NONE"));
         QVERIFY(modal);
+    }
+
+    void practiseTheseMakesTheWordsToStudyTheListAndCloses()
+    {
+        GameState s = Played(5, {-1, 1, 0, -1, 1}, 20);
+        s.ListName = QStringLiteral("Animals");
+        s.ListFolder = QStringLiteral("/lists/animals/");
+        s.ListSaved = 1;
+        QRect ok, practise;
+        QVERIFY(drive.ExpectModal<frmResults>([&] { ShowResults(s, QStringLiteral("Magic Hat")); },
+                                              [&](frmResults& w) {
+                                                  ok = drive.Find(QStringLiteral("cmdOK")).geometry();
+                                                  practise = drive.Find(QStringLiteral("cmdPractise")).geometry();
+                                                  QCOMPARE(drive.Text(QStringLiteral("cmdPractise")),
+                                                           QStringLiteral("&Practise These"));
+                                                  drive.Click(QStringLiteral("cmdPractise"));
+                                                  QVERIFY(!w.isVisible());
+                                              }));
+        // Beside OK, which stays where it was.
+        QCOMPARE(ok.topLeft(), QPoint(Twips(4200), Twips(3480)));
+        QCOMPARE(practise.top(), ok.top());
+        QVERIFY(practise.left() > ok.right());
+        QCOMPARE(s.WordCount, 2);
+        QCOMPARE(s.Words[1], QStringLiteral("word1"));
+        QCOMPARE(s.Words[2], QStringLiteral("word4"));
+        QCOMPARE(s.ListName, QStringLiteral("Animals - practice"));
+        QCOMPARE(s.ListFolder, QStringLiteral("/lists/animals/"));
+        QCOMPARE(s.ListSaved, 0);
+    }
+
+    void noPractiseTheseWhenNothingWasMissed()
+    {
+        GameState s = Played(3, {1, 1, 0}, 20);
+        frmResults r(s, "x");
+        QVERIFY(!r.findChild<QWidget*>(QStringLiteral("cmdPractise")));
+        GameState none = Played(3, {}, 0);
+        frmResults r2(none, "x");
+        QVERIFY(!r2.findChild<QWidget*>(QStringLiteral("cmdPractise")));
+    }
+
+    void theChildsNameShowsWithoutMovingAnything_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("greeting"); // empty: none shown
+        QTest::newRow("no profile yet") << QString() << QString();
+        QTest::newRow("the unnamed profile") << "Child" << QString();
+        QTest::newRow("Sam") << "Sam" << "Well done, Sam!";
+    }
+    void theChildsNameShowsWithoutMovingAnything()
+    {
+        QFETCH(QString, child);
+        QFETCH(QString, greeting);
+        QString shown;
+        QRect label;
+        const auto places = [&](GameState& s) {
+            frmResults r(s, "x");
+            drive.Attach(&r);
+            QList<QRect> out{r.geometry()};
+            for (const char* name : {"Label1", "Label2", "Shape1", "Label3", "Shape2", "cmdOK",
+                                     "lblRight(1)", "lblWrong(1)"})
+                out << drive.Find(QString::fromLatin1(name)).geometry();
+            if (const auto* greet = r.findChild<QLabel*>(QStringLiteral("lblChild"))) {
+                shown = greet->text();
+                label = greet->geometry();
+            }
+            return out;
+        };
+        GameState named = Played(4, {1, -1}, 10);
+        named.options.progressChild = child;
+        GameState plain = Played(4, {1, -1}, 10);
+        const QList<QRect> without = places(plain);
+        const QList<QRect> with = places(named);
+        QCOMPARE(with, without);
+        QCOMPARE(shown, greeting);
+        if (!greeting.isEmpty()) {
+            // In the room right of the first heading, clear of everything.
+            for (const QRect& place : with.mid(1))
+                QVERIFY(!label.intersects(place));
+            QVERIFY(label.right() < with[0].width());
+        }
     }
 };
 

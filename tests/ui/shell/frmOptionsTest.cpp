@@ -102,7 +102,7 @@ private slots:
                 f->drive.Click(QStringLiteral("cmdCancel"));
             }));
         QCOMPARE(caption, QStringLiteral("Options"));
-        QCOMPARE(size, QSize(360, 241));
+        QCOMPARE(size, QSize(360, 302));
         QCOMPARE(voices, (QStringList{"First voice", "Second voice"}));
         QVERIFY(menu.isVisible());
         QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
@@ -138,15 +138,18 @@ private slots:
 
     void tabGoesThroughTheControlsInReadingOrder()
     {
+        // A folder of its own, so Use Default can be used.
+        f->state.options.progressFolder = f->Path(QStringLiteral("class"));
+        QStringList order;
         Open();
         QVERIFY(f->drive.Activate());
         f->drive.SetFocus(QStringLiteral("optVoice(0)"));
-        QStringList order;
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < 12; ++k) {
             f->drive.Key(Qt::Key_Tab);
             order << f->drive.Focus();
         }
         QCOMPARE(order, (QStringList{"cboVoice", "txtTry", "cmdTry", "cboScale", "cboLetters",
+                                     "txtProgressFolder", "cmdChangeFolder", "cmdDefaultFolder",
                                      "cmdHelp", "cmdOK", "cmdCancel", "optVoice(0)"}));
     }
 
@@ -288,6 +291,48 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(!f->state.options.voiceEnabled);
         QCOMPARE(f->state.options.voiceName, QStringLiteral("first"));
+    }
+
+    void theProgressFolderIsChosenKeptAndSetBackToTheDefault()
+    {
+        const QString defaultFolder = QDir::toNativeSeparators(f->state.AppFolder);
+        const QString classFolder = f->Path(QStringLiteral("class 3"));
+        Open();
+        QCOMPARE(f->drive.Text(QStringLiteral("txtProgressFolder")), defaultFolder);
+        QVERIFY(!f->drive.Enabled(QStringLiteral("cmdDefaultFolder")));
+
+        // A cancelled chooser changes nothing; a chosen folder shows at once
+        // and is kept by OK.
+        f->fake.dialogs.fileNames = {QString(), classFolder};
+        f->drive.Click(QStringLiteral("cmdChangeFolder"));
+        QCOMPARE(f->drive.Text(QStringLiteral("txtProgressFolder")), defaultFolder);
+        f->drive.Click(QStringLiteral("cmdChangeFolder"));
+        QCOMPARE(f->drive.Events(QStringLiteral("folder dialog")),
+                 (QStringList{"folder dialog \"Progress Folder\" " + defaultFolder + " -> ",
+                              "folder dialog \"Progress Folder\" " + defaultFolder + " -> "
+                                  + classFolder}));
+        QCOMPARE(f->drive.Text(QStringLiteral("txtProgressFolder")), QDir::toNativeSeparators(classFolder));
+        QVERIFY(f->drive.Enabled(QStringLiteral("cmdDefaultFolder")));
+        f->drive.Click(QStringLiteral("cmdOK"));
+        QCOMPARE(f->state.options.progressFolder, classFolder);
+        QCOMPARE(ReadOptions(f->state).progressFolder, classFolder);
+
+        // Use Default, then Cancel: the chosen folder stays.
+        Open();
+        QCOMPARE(f->drive.Text(QStringLiteral("txtProgressFolder")), QDir::toNativeSeparators(classFolder));
+        f->drive.Click(QStringLiteral("cmdDefaultFolder"));
+        QCOMPARE(f->drive.Text(QStringLiteral("txtProgressFolder")), defaultFolder);
+        f->drive.Click(QStringLiteral("cmdCancel"));
+        QCOMPARE(f->state.options.progressFolder, classFolder);
+
+        // Use Default, then OK: back to the default.
+        Open();
+        f->drive.Click(QStringLiteral("cmdDefaultFolder"));
+        QVERIFY(!f->drive.Enabled(QStringLiteral("cmdDefaultFolder")));
+        f->drive.Click(QStringLiteral("cmdOK"));
+        QVERIFY(f->state.options.progressFolder.isEmpty());
+        QVERIFY(ReadOptions(f->state).progressFolder.isEmpty());
+        QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
     }
 
     void helpAndF1OpenTheOptionsTopic()

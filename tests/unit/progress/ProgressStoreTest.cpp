@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace lexaroo;
@@ -286,6 +287,29 @@ TEST_F(ProgressStoreTest, TwoStoresOnOneFileBothRecord)
     }
     EXPECT_EQ(first->LastAttempts("cat", 100).size(), 20);
     EXPECT_EQ(second->LastAttempts("cat", 100).size(), 20);
+}
+
+TEST_F(ProgressStoreTest, TwoCopiesStartingOneChildsFileAtOnceBothRecord)
+{
+    for (int round = 0; round < 20; ++round) {
+        const QString child = QString("Race %1").arg(round);
+        QString errors[2];
+        bool recorded[2] = {false, false};
+        const auto copy = [&](int k) {
+            auto store = ProgressStore::Open(folder, child, &errors[k]);
+            recorded[k] = store && store->Record(MakeAttempt("cat", k, true, 10, At(0, 9)), &errors[k]);
+        };
+        std::thread first(copy, 0);
+        std::thread second(copy, 1);
+        first.join();
+        second.join();
+        ASSERT_TRUE(recorded[0]) << errors[0].toStdString();
+        ASSERT_TRUE(recorded[1]) << errors[1].toStdString();
+        auto store = Open(child);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->LastAttempts("cat", 5).size(), 2) << round;
+    }
+    EXPECT_EQ(QDir(folder).entryList({"*damaged*"}, QDir::Files).size(), 0);
 }
 
 TEST_F(ProgressStoreTest, ChildrenAreAddedRenamedAndRemoved)

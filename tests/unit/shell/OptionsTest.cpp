@@ -139,6 +139,59 @@ TEST_F(OptionsFileTest, WindowSizeAndReadingLettersAreKeptAndOddValuesGiveTheirD
     }
 }
 
+TEST_F(OptionsFileTest, ProgressChildAndFolderAreKeptAsWritten)
+{
+    const Options none = ReadOptions(state);
+    EXPECT_TRUE(none.progressChild.isEmpty());
+    EXPECT_TRUE(none.progressFolder.isEmpty());
+
+    Options written;
+    // Commas, spaces at the ends and quotes survive the INI format.
+    written.progressChild = QStringLiteral(" Sam, \"the elder\" ");
+    written.progressFolder = QStringLiteral("/srv/class 3/progress");
+    QString error;
+    ASSERT_TRUE(WriteOptions(state, written, &error)) << error.toStdString();
+    const Options read = ReadOptions(state);
+    EXPECT_EQ(read.progressChild, written.progressChild);
+    EXPECT_EQ(read.progressFolder, written.progressFolder);
+    EXPECT_TRUE(fakes::ReadFile(path(), "").contains("[Progress]"));
+
+    // A value that is not one piece of text is damage: that option's default.
+    ASSERT_TRUE(WriteFile(path(), "[Progress]\nChild=a, b\nFolder=@Variant(\\0\\0\\0\\x7f)\n"
+                                  "[Voice]\nName=awb\n"));
+    const Options damaged = ReadOptions(state);
+    EXPECT_TRUE(damaged.progressChild.isEmpty());
+    EXPECT_TRUE(damaged.progressFolder.isEmpty());
+    EXPECT_EQ(damaged.voiceName, "awb");
+}
+
+TEST_F(OptionsFileTest, ProgressGoesInTheChosenFolderElseBesideTheSettings)
+{
+    EXPECT_EQ(DefaultProgressFolder(state), state.AppFolder);
+    EXPECT_EQ(ProgressFolder(state), state.AppFolder);
+    state.options.progressFolder = QStringLiteral("/srv/class 3/progress");
+    EXPECT_EQ(ProgressFolder(state), "/srv/class 3/progress");
+}
+
+TEST(OptionsFileFolders, AnInstalledProgramKeepsProgressInTheUsersDataFolder)
+{
+    // /proc exists and takes no new files, even from root.
+    if (QTemporaryFile(QStringLiteral("/proc/probe-XXXXXX")).open())
+        GTEST_SKIP() << "/proc can be written here";
+    QTemporaryDir data;
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    GameState s;
+    s.AppFolder = QStringLiteral("/proc/");
+    EXPECT_EQ(DefaultProgressFolder(s), data.filePath("lexaroo/progress"));
+    EXPECT_EQ(ProgressFolder(s), data.filePath("lexaroo/progress"));
+    if (hadDataHome)
+        qputenv("XDG_DATA_HOME", old);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
 TEST(WindowScale, AutomaticIsTheLargestSizeThatFitsNinetyPerCentOfTheScreen)
 {
     struct Case {
