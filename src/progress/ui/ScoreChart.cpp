@@ -24,7 +24,9 @@ ScoreChart::ScoreChart(QWidget* parent) : QWidget(parent)
     view_ = new QChartView(this);
     view_->setObjectName(QStringLiteral("chtScores"));
     view_->setRenderHint(QPainter::Antialiasing);
+    // Nothing in the chart takes input; its figures are in its description.
     view_->setFocusPolicy(Qt::NoFocus);
+    view_->viewport()->setFocusPolicy(Qt::NoFocus);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setAccessibleName(QStringLiteral("Daily score per game"));
 
