@@ -291,6 +291,11 @@ def spell_a_word(keys, reader, bee):
     raise Failed(f"typing '{LONGEST}' made no word")
 
 
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True,
+                          text=True).stdout
+
+
 def main():
     program = sys.argv[1]
     for tool in ("Xvfb", "pdftotext"):
@@ -377,16 +382,21 @@ def main():
                 raise Failed(f"{word} shows {rows[word]}, not {expected}")
 
         # Print: the printer-ready question, then the page to the PDF queue.
-        before = set(glob.glob(os.path.join(pdf_dir, "*.pdf")))
+        # cups-pdf names a file by the job's title and number, so a page of
+        # an earlier run may have the same name: a new page is a new or a
+        # newly written file.
+        def pages():
+            return {p: os.stat(p).st_mtime_ns for p in glob.glob(os.path.join(pdf_dir, "*.pdf"))}
+        before = pages()
         reader.press(window, "Print")
         ask = wait_until(lambda: reader.window("Print"), 10, "no printer-ready question")
         reader.press(ask, "OK")
-        pdf = wait_until(lambda: [p for p in glob.glob(os.path.join(pdf_dir, "*.pdf"))
-                                  if p not in before and os.path.getsize(p) > 0], 30,
+        pdf = wait_until(lambda: [p for p, t in pages().items()
+                                  if before.get(p) != t and os.path.getsize(p) > 0], 30,
                          "no PDF came out of the printer")[0]
-        time.sleep(0.5)  # the file is written in one go, but let it settle
-        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
-                              text=True).stdout
+        # Read once the writer is done: the text is there in full.
+        text = wait_until(lambda: all(w in pdf_text(pdf) for w in WORDS) and pdf_text(pdf), 10,
+                          "the printed page never held all the words")
         for wanted in ["Progress of " + CHILD] + WORDS:
             if not re.search(r"\b" + re.escape(wanted) + r"\b", text):
                 print(text)
