@@ -105,6 +105,8 @@ void QtPrinter::PrintText(const QString& text, bool newline)
         return;
     const QFontMetricsF m(font_, printer_.get());
     const QPointF at = Map(x_, y_);
+    // Text is black whatever colour the last line was drawn in.
+    painter_->setPen(QPen(Qt::black, 0));
     painter_->drawText(QPointF(at.x(), at.y() + m.ascent()), text);
     if (newline) {
         x_ = 0;

@@ -136,7 +136,8 @@ void PrintWords(Printer& printer, const ProgressPage& page)
     for (const AttemptMark m : {AttemptMark::Clean, AttemptMark::WithPenalties, AttemptMark::Missed}) {
         printer.Box(x, y + 2, x + kMarkSide - 3, y + kMarkSide - 1, MarkColour(m));
         printer.SetPos(x + kMarkSide + 2, y);
-        printer.PrintText(MarkName(m), false);
+        printer.PrintText(m == AttemptMark::Clean ? QStringLiteral("made, no penalty") : MarkName(m),
+                          false);
         x += 150;
     }
 }
@@ -153,8 +154,12 @@ void PrintChart(Printer& printer, const ProgressPage& page)
     const auto yOf = [](double percent) {
         return kChartBottom - percent / 100.0 * (kChartBottom - kChartTop);
     };
-    const double dayWidth = (kChartRight - kChartLeft) / (kChartDays - 1);
-    const auto xOf = [&](const QDate& day) { return kChartLeft + from.daysTo(day) * dayWidth; };
+    // Each day a column, its point in the middle, so the first and the
+    // last day are drawn clear of the frame.
+    const double dayWidth = (kChartRight - kChartLeft) / kChartDays;
+    const auto xOf = [&](const QDate& day) {
+        return kChartLeft + (from.daysTo(day) + 0.5) * dayWidth;
+    };
     for (int percent = 0; percent <= 100; percent += 25) {
         const double y = yOf(percent);
         if (percent != 0 && percent != 100)

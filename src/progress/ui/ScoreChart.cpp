@@ -59,7 +59,9 @@ void ScoreChart::Show(const QVector<DailyScore>& scores, const QDate& today)
     const QFont axisFont = DesignFont(QStringLiteral("Arial"), 7.5);
     auto* days = new QDateTimeAxis;
     days->setFormat(QStringLiteral("d MMM"));
-    days->setRange(QDateTime(from, QTime(0, 0)), QDateTime(today, QTime(23, 59)));
+    // A day's room before the first point and after the last (each at its
+    // day's noon), so both are drawn whole.
+    days->setRange(QDateTime(from.addDays(-1), QTime(12, 0)), QDateTime(today.addDays(1), QTime(12, 0)));
     days->setTickCount(5); // every second week
     days->setLabelsFont(axisFont);
     chart->addAxis(days, Qt::AlignBottom);

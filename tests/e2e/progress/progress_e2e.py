@@ -321,8 +321,11 @@ def main():
         env = dict(os.environ, DISPLAY=name, QT_SCALE_FACTOR="1",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
+        # In a process group of its own: the accessibility bus and registry
+        # it starts end with it.
         procs.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                      start_new_session=True))
         exe = os.path.join(folder, os.path.basename(program))
         keys = Keyboard(name)
         reader = Reader()
@@ -418,7 +421,7 @@ def main():
             app.kill()
             app.wait()
         for p in procs:
-            p.kill()
+            os.killpg(p.pid, signal.SIGKILL)
             p.wait()
         xvfb.kill()
         xvfb.wait()
