@@ -7,6 +7,7 @@
 #include "frmFind.h"
 #include "frmHat.h"
 #include "frmOrder.h"
+#include "frmProgress.h"
 #include "frmRevue.h"
 #include "frmScram.h"
 #include "frmType.h"
@@ -39,6 +40,7 @@ QVector<ActivityEntry> MakeActivityTable()
         {8, {QStringLiteral("Find a Word"), 8}, Opens<frmFind>()},
         {9, {QStringLiteral("Cross Words"), 9}, Opens<frmCross>()},
         {10, {QStringLiteral("List Review"), 12}, Opens<frmRevue>()},
+        {11, {QStringLiteral("Progress"), 14}, Opens<frmProgress>()},
     };
 }
 

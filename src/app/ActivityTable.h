@@ -5,9 +5,9 @@
 
 namespace lexaroo {
 
-// The eleven activities the menu offers: button index, title, help topic
-// and the window each opens. The one place a window's title and help topic
-// are written.
+// The eleven activities the menu offers and its Progress window (index 11):
+// button index, title, help topic and the window each opens. The one place
+// a window's title and help topic are written.
 QVector<ActivityEntry> MakeActivityTable();
 
 class ProgressRecorder;

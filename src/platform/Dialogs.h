@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace lexaroo {
 
@@ -22,6 +23,10 @@ public:
                                  const QString& filter) = 0;
     // A folder, starting in `folder`. Empty string when cancelled.
     virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
+    // One line of text asked for under `title`, `proposed` already typed;
+    // nothing when cancelled.
+    virtual std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                             const QString& proposed) = 0;
 };
 
 } // namespace lexaroo

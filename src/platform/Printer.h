@@ -28,7 +28,9 @@ public:
     virtual void PrintText(const QString& text, bool newline = true) = 0;
     // Height of one line of text in the current font, in page units.
     virtual double LineHeight() const = 0;
-    virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    // A black hairline, or a line of `colour` `width` units wide (a chart's).
+    virtual void Line(double x1, double y1, double x2, double y2,
+                      std::optional<Rgb> colour = std::nullopt, double width = 0) = 0;
     // A rectangle between two corners: outlined in black, or filled with
     // `fill` and no outline.
     virtual void Box(double x1, double y1, double x2, double y2,

@@ -267,9 +267,14 @@ void FakePrinter::PrintText(const QString& text, bool newline)
     }
 }
 
-void FakePrinter::Line(double x1, double y1, double x2, double y2)
+void FakePrinter::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour,
+                       double width)
 {
-    log_.Add(QStringLiteral("printer line %1 %2 %3 %4").arg(Num(x1), Num(y1), Num(x2), Num(y2)));
+    log_.Add(QStringLiteral("printer line %1 %2 %3 %4%5")
+                 .arg(Num(x1), Num(y1), Num(x2), Num(y2))
+                 .arg(colour ? QStringLiteral(" colour %1,%2,%3 width %4")
+                                   .arg(colour->r).arg(colour->g).arg(colour->b).arg(Num(width))
+                             : QString()));
     x_ = x2;
     y_ = y2;
 }
@@ -345,6 +350,21 @@ QString FakeDialogs::ChooseFolder(const QString& title, const QString& folder)
     log_.Add(QStringLiteral("folder dialog \"%1\" %2 -> %3")
                  .arg(title, QDir::toNativeSeparators(folder), name));
     return name;
+}
+
+std::optional<QString> FakeDialogs::InputText(const QString& prompt, const QString& title,
+                                              const QString& proposed)
+{
+    std::optional<QString> typed;
+    if (!inputs.empty()) {
+        typed = inputs.front();
+        inputs.pop_front();
+    }
+    texts << prompt;
+    log_.Add(QStringLiteral("input \"%1\" \"%2\" -> %3")
+                 .arg(title, proposed, typed ? QStringLiteral("\"%1\"").arg(*typed)
+                                             : QStringLiteral("cancel")));
+    return typed;
 }
 
 } // namespace lexaroo::fakes

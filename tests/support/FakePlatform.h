@@ -126,7 +126,8 @@ public:
     double CurrentY() const override { return y_; }
     void PrintText(const QString& text, bool newline) override;
     double LineHeight() const override { return points_ / 72.0 * 100.0 * 1.15; }
-    void Line(double x1, double y1, double x2, double y2) override;
+    void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt,
+              double width = 0) override;
     void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> fill) override;
     bool EndDoc(QString* error) override;
 
@@ -148,11 +149,16 @@ public:
     QString SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
     // Answered from `fileNames` too.
     QString ChooseFolder(const QString& title, const QString& folder) override;
+    std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                     const QString& proposed) override;
 
     // Answers in order; when none is left a box gets its default button and
     // a file dialog is cancelled.
     std::deque<MsgAnswer> answers;
     std::deque<QString> fileNames;
+    // Typed answers to InputText in order (nothing: cancelled); when none is
+    // left the box is cancelled.
+    std::deque<std::optional<QString>> inputs;
     QStringList texts; // every message box text, in order
     QStringList folders; // the folder each file dialog started in, in order
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace lexaroo {
@@ -66,6 +68,17 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& proposedPat
 QString QtDialogs::ChooseFolder(const QString& title, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
+std::optional<QString> QtDialogs::InputText(const QString& prompt, const QString& title,
+                                            const QString& proposed)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, proposed, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace lexaroo

@@ -12,6 +12,8 @@ public:
     QString SaveFileName(const QString& title, const QString& proposedPath,
                          const QString& filter) override;
     QString ChooseFolder(const QString& title, const QString& folder) override;
+    std::optional<QString> InputText(const QString& prompt, const QString& title,
+                                     const QString& proposed) override;
 };
 
 } // namespace lexaroo

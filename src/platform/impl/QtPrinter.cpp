@@ -105,6 +105,8 @@ void QtPrinter::PrintText(const QString& text, bool newline)
         return;
     const QFontMetricsF m(font_, printer_.get());
     const QPointF at = Map(x_, y_);
+    // Text is black whatever colour the last line was drawn in.
+    painter_->setPen(QPen(Qt::black, 0));
     painter_->drawText(QPointF(at.x(), at.y() + m.ascent()), text);
     if (newline) {
         x_ = 0;
@@ -114,11 +116,16 @@ void QtPrinter::PrintText(const QString& text, bool newline)
     }
 }
 
-void QtPrinter::Line(double x1, double y1, double x2, double y2)
+void QtPrinter::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour,
+                     double width)
 {
     if (!painter_)
         return;
-    painter_->setPen(QPen(Qt::black, 0));
+    const QColor ink = colour ? QColor(colour->r, colour->g, colour->b) : QColor(Qt::black);
+    QPen pen(ink, width * area_.width() / kPageWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_->setPen(pen);
     painter_->drawLine(Map(x1, y1), Map(x2, y2));
     x_ = x2;
     y_ = y2;

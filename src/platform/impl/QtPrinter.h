@@ -25,7 +25,8 @@ public:
     double CurrentY() const override { return y_; }
     void PrintText(const QString& text, bool newline) override;
     double LineHeight() const override;
-    void Line(double x1, double y1, double x2, double y2) override;
+    void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt,
+              double width = 0) override;
     void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> fill) override;
     bool EndDoc(QString* error) override;
 

@@ -18,6 +18,8 @@ namespace lexaroo {
 
 namespace {
 constexpr int kListEditor = 1;
+// The entry the Progress button opens.
+constexpr int kProgress = 11;
 
 struct ButtonPlace {
     int index, left, top;
@@ -49,29 +51,33 @@ frmMenu::frmMenu(GameState& state, Platform& platform, QVector<ActivityEntry> ac
         button->setFont(comic);
         connect(button, &QPushButton::clicked, this, [this, i = b.index] { Choose(i); });
     }
-    // Help, Options and Exit: small picture buttons in a row, evenly spaced
-    // and centred under the picture.
+    // Help, Options, Progress and Exit: small picture buttons in a row,
+    // evenly spaced and as wide as the picture above them.
     const QFont sans = DesignFont(QStringLiteral("MS Sans Serif"), 8);
     const auto makeSmallButton = [&](const QString& name, const QString& picture,
-                                     const QString& caption, int left, int width) {
-        auto* button = MakePictureButton(this, name, PicturePath(picture), QString(), left, 3480,
-                                         width, 615);
+                                     const QString& caption, int place, const QString& shortcut) {
+        auto* button = MakePictureButton(this, name, PicturePath(picture), QString(),
+                                         120 + place * 720, 3480, 540, 615);
         button->setFont(sans);
         button->setToolTip(caption);
         button->setAccessibleName(caption);
+        if (!shortcut.isEmpty())
+            button->setShortcut(QKeySequence(shortcut));
         return button;
     };
     auto* cmdHelp = makeSmallButton(QStringLiteral("cmdHelp"), QStringLiteral("help"),
-                                    QStringLiteral("Help"), 300, 615);
-    cmdHelp->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
+                                    QStringLiteral("Help"), 0, QStringLiteral("Alt+H"));
     auto* cmdOptions = makeSmallButton(QStringLiteral("cmdOptions"), QStringLiteral("options"),
-                                       QStringLiteral("Options"), 1155, 615);
-    cmdOptions->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
+                                       QStringLiteral("Options"), 1, QStringLiteral("Alt+O"));
+    auto* cmdProgress = makeSmallButton(QStringLiteral("cmdProgress"), QStringLiteral("progress"),
+                                        QStringLiteral("Progress"), 2, QStringLiteral("Alt+P"));
     auto* cmdExit = makeSmallButton(QStringLiteral("cmdExit"), QStringLiteral("exit"),
-                                    QStringLiteral("Exit"), 2010, 630);
+                                    QStringLiteral("Exit"), 3, QString());
     connect(cmdHelp, &QPushButton::clicked, this, [this] { platform_.help.ShowContents(); });
     connect(cmdOptions, &QPushButton::clicked, this,
             [this] { ShowOptions(state_, platform_, this); });
+    // Progress works with or without a list: a parent may look before any.
+    connect(cmdProgress, &QPushButton::clicked, this, [this] { Open(kProgress); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { ExitProgram(); });
     // The menu has no topic of its own: F1 opens the contents.
     AddWindowChrome(this, platform_.help, 0);
@@ -131,6 +137,13 @@ void frmMenu::Choose(int index)
                                  QStringLiteral("No Word List"), MsgIcon::Information);
         index = kListEditor;
     }
+    Open(index);
+}
+
+void frmMenu::Open(int index)
+{
+    if (current_)
+        return; // one activity at a time
     const ActivityEntry* entry = Entry(index);
     if (!entry)
         return;

@@ -9,8 +9,8 @@
 
 namespace lexaroo {
 
-// The main menu: the program's hub. Eleven activity buttons, Help, Options
-// and Exit.
+// The main menu: the program's hub. Eleven activity buttons, Help, Options,
+// Progress and Exit.
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ private:
     void Load();
     void Activated();
     void Choose(int index);
+    void Open(int index);
     void ShowMenuAgain();
     const ActivityEntry* Entry(int index) const;
 

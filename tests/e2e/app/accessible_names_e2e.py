@@ -34,6 +34,7 @@ WINDOWS = [
     ("Lexaroo, Version 5.0", []),
     ("Lexaroo Help", ["Help"]),
     ("Options", ["Options"]),
+    ("Progress", ["Progress"]),
     ("List Editor", ["List Editor"]),
     # The chooser closed by the window manager counts as OK: the list it
     # shows is loaded, and the windows after it have that list to play.

@@ -49,7 +49,7 @@ class MenuTest : public WindowTest {
     QVector<ActivityEntry> Table()
     {
         QVector<ActivityEntry> t;
-        for (int i = 0; i <= 10; ++i) {
+        for (int i = 0; i <= 11; ++i) {
             ActivityEntry e{i, {QStringLiteral("Activity %1").arg(i), i + 1},
                             [this, i](GameState& s, Platform& p, const ActivityInfo& info) {
                                 opened << i;
@@ -96,11 +96,11 @@ private slots:
         QCOMPARE(QDir::currentPath(), QDir(f->AppFolder()).absolutePath());
     }
 
-    void helpOptionsAndExitSitInAnEvenRowUnderThePicture()
+    void helpOptionsProgressAndExitSitInAnEvenRowUnderThePicture()
     {
         frmMenu menu(f->state, f->platform, Table());
         f->Show(menu);
-        const QStringList names{"cmdHelp", "cmdOptions", "cmdExit"};
+        const QStringList names{"cmdHelp", "cmdOptions", "cmdProgress", "cmdExit"};
         QList<QRect> row;
         for (const QString& name : names) {
             auto& button = f->drive.Find<QPushButton>(name);
@@ -117,10 +117,31 @@ private slots:
             QVERIFY(menu.rect().contains(r));
         }
         QCOMPARE(row[1].left() - row[0].right(), row[2].left() - row[1].right());
+        QCOMPARE(row[2].left() - row[1].right(), row[3].left() - row[2].right());
         const QRect picture = f->drive.Find<QWidget>(QStringLiteral("Image1")).geometry();
         QVERIFY(row[0].top() > picture.bottom());
-        QVERIFY(qAbs((row[0].left() + row[2].right()) / 2 - picture.center().x()) <= 1);
-        QVERIFY(row[2].right() < Choice(0).geometry().left());
+        QVERIFY(qAbs((row[0].left() + row[3].right()) / 2 - picture.center().x()) <= 1);
+        QVERIFY(row[3].right() < Choice(0).geometry().left());
+    }
+
+    void progressOpensWithoutAListAndTheMenuComesBackWithTheListItMade()
+    {
+        frmMenu menu(f->state, f->platform, Table());
+        f->Show(menu);
+        QCOMPARE(f->drive.Find<QPushButton>(QStringLiteral("cmdProgress")).shortcut(),
+                 QKeySequence(QStringLiteral("Alt+P")));
+        f->drive.Click(QStringLiteral("cmdProgress"));
+        // Not sent to the list editor: a parent may look before any list.
+        QVERIFY(f->fake.log.Matching("msgbox").isEmpty());
+        QCOMPARE(opened, QList<int>{11});
+        QVERIFY(!menu.isVisible());
+        QVERIFY(current && current->isVisible());
+
+        // The window made a list to practise and closed.
+        f->state.ListName = QStringLiteral("ANIMALS (practise)");
+        current->close();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Lexaroo, Version 5.0 - List Name: ANIMALS (practise)"));
     }
 
     void emptyListSendsEveryActivityToTheEditor()

@@ -42,6 +42,9 @@ const std::vector<Topic>& Topics()
         {12, {"Next Word", "Previous Word", "Say", "Spell", "Stop"}},
         {13, {"Options", "Computer voice", "Yes", "No", "Voice", "Try", "OK", "Cancel",
               "Progress folder", "Change...", "Use Default"}},
+        {14, {"Child", "New...", "Rename...", "Remove", "Learned", "Needs practice", "Learning",
+              "New", "two different days", "either of the last two", "last three",
+              "Practise These Words", "Print", "Help", "Exit"}},
     };
     return topics;
 }
