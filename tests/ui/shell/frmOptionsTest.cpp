@@ -123,7 +123,9 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        f->state.options = Options{enabled, stored};
+        f->state.options = Options{};
+        f->state.options.voiceEnabled = enabled;
+        f->state.options.voiceName = stored;
         Open();
         QCOMPARE(Checked(0), enabled);
         QCOMPARE(Checked(1), !enabled);
@@ -256,7 +258,8 @@ private slots:
     void cancelChangesNothing()
     {
         QFETCH(bool, byEscape);
-        f->state.options = Options{true, QStringLiteral("second")};
+        f->state.options = Options{};
+        f->state.options.voiceName = QStringLiteral("second");
         Open();
         Voices().setCurrentIndex(0);
         f->drive.Click(QStringLiteral("optVoice(1)"));

@@ -162,8 +162,9 @@ TEST(WordSound, TheRecordingFirstThenTheComputerVoiceOrHalfASecondOfSilence)
             SayWord(p, unrecorded); // the voice is asked once, not again
         }
         EXPECT_EQ(fake.log.Events(), c.events);
-        if (c.voiceOn)
+        if (c.voiceOn) {
             EXPECT_EQ(fake.voice.lastVoiceName, "second");
+        }
     }
 }
 
