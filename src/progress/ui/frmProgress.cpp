@@ -6,6 +6,7 @@
 #include "UiKit.h"
 #include "WordList.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +98,8 @@ void frmProgress::BuildControls()
     cboChild_->setObjectName(QStringLiteral("cboChild"));
     cboChild_->setFont(DesignFont(QStringLiteral("Arial"), 9.75));
     cboChild_->setAccessibleName(QStringLiteral("Child"));
+    // The drop-down list is a control of its own to a screen reader.
+    cboChild_->view()->setAccessibleName(QStringLiteral("Children"));
     PlaceTwips(cboChild_, 720, 120, 2520, 375);
     auto* lblChild = MakeLabel(this, QStringLiteral("lblChild"), QStringLiteral("&Child:"), 120,
                                150, 600, 315);

@@ -146,6 +146,13 @@ class Run:
         self.click(recorder, RECORD_STOP)
         time.sleep(RECORD_LENGTH / 1000 + 1.0)  # played back at once
         self.screen.close(recorder)
+        # The editor takes no close while its recorder is still open.
+        end = time.monotonic() + 10
+        while "Record Word List" in self.screen.shown():
+            if time.monotonic() > end:
+                raise RuntimeError("the recorder did not close")
+            time.sleep(0.05)
+        time.sleep(0.3)
 
     def keep_options(self, menu):
         self.screen.focus(menu)
