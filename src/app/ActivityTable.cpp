@@ -49,6 +49,8 @@ void RecordProgress(QVector<ActivityEntry>& table, ProgressRecorder& recorder)
     for (ActivityEntry& entry : table) {
         entry.open = [open = entry.open, &recorder](GameState& s, Platform& p,
                                                     const ActivityInfo& info) {
+            // One activity at a time: whatever opens now, no game is writing.
+            recorder.Release();
             ActivityWindow* window = open(s, p, info);
             if (auto* game = qobject_cast<ScoredGameWindow*>(window)) {
                 game->OnWordFinished([&recorder, title = info.title](const WordOutcome& outcome) {

@@ -23,6 +23,10 @@ public:
     // `game` is the game's title.
     void RecordWord(const QString& game, const WordOutcome& outcome);
     void RecordExercise(int wordsPerMinute, int accuracyPercent);
+    // Lets go of the child's file until the next record. The Progress
+    // window may rename or remove it meanwhile; a store kept open would go on
+    // writing into a file no longer there.
+    void Release() { store_.reset(); }
 
 private:
     // The store of the current child in the current folder, opened again

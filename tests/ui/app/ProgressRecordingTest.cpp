@@ -18,6 +18,7 @@ using namespace lexaroo::uitest;
 namespace {
 constexpr int kTypewriter = 0;
 constexpr int kSpellingBee = 2;
+constexpr int kProgress = 11;
 } // namespace
 
 class ProgressRecordingTest : public GameTest {
@@ -126,6 +127,23 @@ private slots:
         const ResultsSeen seen = f->EndsOnResults([&] { NextWord(); });
         QCOMPARE(seen.right, QStringList{"cat"});
         QCOMPARE(seen.study, QStringList{"dog"});
+    }
+
+    void theWordsOfAGameAfterTheChildWasRemovedAreKept()
+    {
+        f->SetList({"cat", "dog"});
+        f->Open(kSpellingBee);
+        Make(QStringLiteral("cat"));
+        // The history is removed in the Progress window, and the child plays on.
+        f->Open(kProgress);
+        f->fake.dialogs.answers = {MsgAnswer::Yes};
+        f->drive.Click(QStringLiteral("cmdRemove"));
+        QVERIFY(Children(f->Folder()).isEmpty());
+        f->SetList({"cat", "dog"});
+        f->Open(kSpellingBee);
+        Make(QStringLiteral("cat"));
+        QCOMPARE(Children(f->Folder()), QStringList{kFirstChild});
+        QCOMPARE(Attempts(f->Folder(), kFirstChild, "cat").size(), 1);
     }
 
     void practiseTheseFromAGameGoesBackToTheMenuWithTheWordsToStudy()
