@@ -5,6 +5,7 @@
 // 100,000 attempts over five children, made once before the timing. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "FakePlatform.h"
+#include "FirstPaint.h"
 #include "GameState.h"
 #include "ProgressStore.h"
 #include "TableEntry.h"
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -76,20 +76,6 @@ QString MakeHistory(const QTemporaryDir& dir)
     return folder;
 }
 
-// Notes the first paint of anything in the window being opened.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    QWidget* window = nullptr;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && window && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == window)
-            painted = true;
-        return false;
-    }
-};
-
 void BM_ProgressOpenToFirstPaint(benchmark::State& bench)
 {
     static QTemporaryDir dir;
@@ -105,24 +91,7 @@ void BM_ProgressOpenToFirstPaint(benchmark::State& bench)
     for (int i = 1; i <= kMaxWords; ++i)
         state.Words[i] = kThirtyWords[i - 1];
     const ActivityInfo info = uitest::TableInfo(kProgressEntry);
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-
-    for (auto _ : bench) {
-        watch.painted = false;
-        const auto start = std::chrono::steady_clock::now();
-        auto* window = new frmProgress(state, platform, info);
-        watch.window = window;
-        window->show();
-        while (!watch.painted)
-            QCoreApplication::processEvents();
-        const auto end = std::chrono::steady_clock::now();
-        bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        watch.window = nullptr;
-        delete window;
-        QCoreApplication::processEvents();
-    }
-    qApp->removeEventFilter(&watch);
+    lexaroo::bench::TimeOpenToFirstPaint(bench, [&] { return new frmProgress(state, platform, info); });
 }
 
 // Each repetition opens the window 10 times; the median over the

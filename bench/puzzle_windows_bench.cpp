@@ -3,6 +3,7 @@
 // 30-word list) until the window has been painted for the first time. Runs
 // on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "FakePlatform.h"
+#include "FirstPaint.h"
 #include "GameState.h"
 #include "TableEntry.h"
 #include "UiKit.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 namespace {
 
@@ -24,20 +24,6 @@ const QStringList kThirtyWords = {
     "apple", "banana", "cherry", "dragon", "eagle", "forest", "garden", "harbor", "island", "jungle",
     "kitten", "lemon", "market", "needle", "orange", "pencil", "quiet", "rabbit", "silver", "turtle",
     "umbrella", "violin", "window", "yellow", "zebra", "basket", "candle", "doctor", "finger", "hammer"};
-
-// Notes the first paint of anything in the window being opened.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    QWidget* window = nullptr;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && window && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == window)
-            painted = true;
-        return false;
-    }
-};
 
 template <class Window, int MenuIndex> void BM_OpenToFirstPaint(benchmark::State& bench)
 {
@@ -51,26 +37,7 @@ template <class Window, int MenuIndex> void BM_OpenToFirstPaint(benchmark::State
     for (int i = 1; i <= kMaxWords; ++i)
         state.Words[i] = kThirtyWords[i - 1];
     const ActivityInfo info = uitest::TableInfo(MenuIndex);
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-
-    for (auto _ : bench) {
-        watch.painted = false;
-        const auto start = std::chrono::steady_clock::now();
-        auto* window = new Window(state, platform, info);
-        watch.window = window;
-        window->show();
-        // The pass that delivers the first paint event paints the whole
-        // window before processEvents returns.
-        while (!watch.painted)
-            QCoreApplication::processEvents();
-        const auto end = std::chrono::steady_clock::now();
-        bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        watch.window = nullptr;
-        delete window;
-        QCoreApplication::processEvents();
-    }
-    qApp->removeEventFilter(&watch);
+    lexaroo::bench::TimeOpenToFirstPaint(bench, [&] { return new Window(state, platform, info); });
 }
 
 // Each repetition opens the window 20 times; the median over the

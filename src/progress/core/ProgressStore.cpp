@@ -1,5 +1,7 @@
 #include "ProgressStore.h"
 
+#include "Results.h"
+
 #include <QAtomicInteger>
 #include <QDir>
 #include <QElapsedTimer>
@@ -495,11 +497,9 @@ QVector<DailyScore> ProgressStore::DailyScores(const QDate& from, const QDate& t
     if (!query.exec())
         return scores;
     while (query.next()) {
-        const qint64 tried = query.value(2).toLongLong();
-        const qint64 points = query.value(3).toLongLong();
         // The results screen's final score over every word of that game
         // that day.
-        const int percent = static_cast<int>((100 * points) / (10 * tried));
+        const int percent = FinalScore(query.value(2).toInt(), query.value(3).toInt());
         scores.append({QDate::fromString(query.value(0).toString(), kDayFormat),
                        query.value(1).toString(), percent});
     }
